@@ -1,0 +1,31 @@
+# Entry points for a fresh Debian 12 machine (run as root so missing packages can be installed).
+BUILD ?= build
+BUILD_ASAN ?= build-asan
+CMAKE_FLAGS ?=
+JOBS ?= $(shell nproc)
+
+.PHONY: deps configure build test demo test-sanitize clean
+
+deps:
+	scripts/install-deps
+
+configure: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	scripts/run-tests $(BUILD)
+
+demo: build
+	scripts/demo $(BUILD)
+
+# The test suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: deps
+	cmake -S . -B $(BUILD_ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQARPA_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD_ASAN) -j $(JOBS)
+	scripts/run-tests $(BUILD_ASAN)
+
+clean:
+	rm -rf $(BUILD) $(BUILD_ASAN)
