@@ -1,0 +1,45 @@
+// Text and digit helpers of Funcoes.
+#include "common/Funcoes.h"
+
+namespace qarpa {
+
+namespace {
+
+// Only ASCII digits: QChar::isDigit would also take other scripts' digits.
+bool EhDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+}  // namespace
+
+QString TiraEnter(const QString& texto) {
+    QString resultado = texto;
+    resultado.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    return resultado;
+}
+
+QString SoNumero(const QString& texto) {
+    QString digitos;
+    for (QChar c : texto)
+        if (EhDigito(c)) digitos += c;
+    return digitos;
+}
+
+QString ZeroEsquerda(const QString& texto, int tamanho) {
+    QString digitos;
+    for (QChar c : texto)
+        if (EhNumero(QString(c))) digitos += c;
+    return Direita(Replica(tamanho - digitos.size(), QLatin1Char('0')) + digitos, tamanho);
+}
+
+bool EhNumero(const QString& caractere) {
+    return caractere.size() == 1 && EhDigito(caractere[0]);
+}
+
+QString Replica(int quantidade, QChar caractere) {
+    return quantidade > 0 ? QString(quantidade, caractere) : QString();
+}
+
+QString Direita(const QString& texto, int quantidade) {
+    return quantidade > 0 ? texto.right(quantidade) : QString();
+}
+
+}  // namespace qarpa
