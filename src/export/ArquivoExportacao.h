@@ -1,0 +1,54 @@
+#pragma once
+// The export file being written: Windows-1252 lines of 1200 characters, each
+// ended by CR LF. It is written under a temporary name in the destination
+// folder, so that a file of the final name stays intact until the run ends.
+#include "export/LayoutRegistro.h"
+
+#include <QFile>
+#include <QList>
+#include <QString>
+
+namespace qarpa {
+
+// A character that Windows-1252 cannot hold, written as "?".
+struct CaractereSubstituido {
+    int linha;    // line of the file, from 1
+    int coluna;   // position in the line, from 1
+    QChar caractere;
+};
+
+class ArquivoExportacao {
+public:
+    // Creates "<caminhoFinal>.tmp-<random>"; raises ErroArquivo when it cannot.
+    explicit ArquivoExportacao(const QString& caminhoFinal);
+    // Keeps the partial output as abandona() does unless conclui() ran.
+    ~ArquivoExportacao();
+    ArquivoExportacao(const ArquivoExportacao&) = delete;
+    ArquivoExportacao& operator=(const ArquivoExportacao&) = delete;
+
+    // Renders the record with the next line sequence number and writes it.
+    void escreveRegistro(const LayoutRegistro& layout, const ValoresRegistro& valores);
+    // Writes one line; raises ErroLayout unless it has 1200 characters and
+    // ends with "*", ErroArquivo when the write fails.
+    void escreveLinha(const QString& linha);
+
+    int linhas() const { return linhas_; }
+    const QList<CaractereSubstituido>& substituidos() const { return substituidos_; }
+    QString caminhoTemporario() const { return temporario_.fileName(); }
+
+    // Closes the file and renames it over the final name in one step.
+    void conclui();
+    // Closes the file and keeps it as `nomeIncompleto` (by default
+    // "<final name>.incompleto", replacing an older one). Never raises: it
+    // runs inside failure handlers. Returns where the partial output stays.
+    QString abandona(const QString& nomeIncompleto = QString());
+
+private:
+    QString caminhoFinal_;
+    QFile temporario_;
+    int linhas_ = 0;
+    bool finalizado_ = false;
+    QList<CaractereSubstituido> substituidos_;
+};
+
+}  // namespace qarpa

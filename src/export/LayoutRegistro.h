@@ -1,0 +1,46 @@
+#pragma once
+// Record layouts of the export file kept as data: one constant table per
+// record type, each row telling where a field sits and what fills it.
+#include <QHash>
+#include <QString>
+#include <span>
+
+namespace qarpa {
+
+// Every record is this many characters, the last one being "*".
+inline constexpr int TamanhoRegistro = 1200;
+
+// How a field is rendered: appended unchanged (a fixed text, or a value
+// written as stored), or through FormataCampo with kind D, V, S or I.
+enum class TipoCampo { Fixo, D, V, S, I, ComoGravado };
+
+// What fills a field: a text of the table itself, the line sequence number
+// of the file, or a value that the caller supplies under a name.
+struct OrigemCampo {
+    enum class Tipo { Texto, NumeroLinha, Valor };
+    Tipo tipo;
+    const char* conteudo;  // the text, or the value's name
+};
+
+constexpr OrigemCampo Texto(const char* texto) { return {OrigemCampo::Tipo::Texto, texto}; }
+constexpr OrigemCampo NumeroLinha() { return {OrigemCampo::Tipo::NumeroLinha, ""}; }
+constexpr OrigemCampo Valor(const char* nome) { return {OrigemCampo::Tipo::Valor, nome}; }
+
+struct CampoLayout {
+    int numero;
+    int posicao;  // first character, counted from 1
+    int tamanho;
+    TipoCampo tipo;
+    OrigemCampo origem;
+};
+
+struct LayoutRegistro {
+    const char* registro;  // "000", "010", ...
+    std::span<const CampoLayout> campos;
+};
+
+// The values of one record, by the names that the layout's rows give.
+// The caller supplies every name; an absent column is an empty text.
+using ValoresRegistro = QHash<QString, QString>;
+
+}  // namespace qarpa

@@ -1,0 +1,172 @@
+#include "common/Excecoes.h"
+#include "export/ArquivoExportacao.h"
+#include "export/ErroLayout.h"
+#include "export/Layouts.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace qarpa {
+namespace {
+
+QString Linha(const QString& inicio)
+{
+    return inicio + QString(TamanhoRegistro - 1 - inicio.size(), QLatin1Char(' ')) + QStringLiteral("*");
+}
+
+QByteArray Le(const QString& caminho)
+{
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return arquivo.readAll();
+}
+
+void Grava(const QString& caminho, const QByteArray& conteudo)
+{
+    QFile arquivo(caminho);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(conteudo);
+}
+
+class ExportFile : public ::testing::Test {
+protected:
+    QTemporaryDir pasta;
+    QString final = pasta.filePath(QStringLiteral("1QUADRIMESTRE.TXT"));
+
+    QStringList Arquivos() const { return QDir(pasta.path()).entryList(QDir::Files, QDir::Name); }
+};
+
+TEST_F(ExportFile, WritesWindows1252BytesWithCrLfAfterEveryLine)
+{
+    ArquivoExportacao arquivo(final);
+    arquivo.escreveLinha(Linha(QStringLiteral("José Ação €")));
+    arquivo.escreveLinha(Linha(QStringLiteral("x")));
+    arquivo.conclui();
+
+    const QByteArray bytes = Le(final);
+    ASSERT_EQ(bytes.size(), 2 * (TamanhoRegistro + 2));
+    EXPECT_TRUE(bytes.startsWith("Jos\xE9 A\xE7\xE3o \x80 ")) << "single bytes, no byte-order mark";
+    EXPECT_EQ(bytes.mid(TamanhoRegistro - 1, 3), QByteArray("*\r\n"));
+    EXPECT_TRUE(bytes.endsWith("*\r\n"));
+    EXPECT_EQ(arquivo.linhas(), 2);
+    EXPECT_TRUE(arquivo.substituidos().isEmpty());
+}
+
+// Each UTF-16 unit gives one byte, so the line keeps its 1200 bytes even
+// when a character outside Windows-1252 (here one outside the BMP) comes in.
+TEST_F(ExportFile, ReplacesWhatWindows1252CannotHoldAndReportsIt)
+{
+    ArquivoExportacao arquivo(final);
+    arquivo.escreveLinha(Linha(QStringLiteral("ok")));
+    arquivo.escreveLinha(Linha(QStringLiteral("Ω=") + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("\u0081")));
+    arquivo.conclui();
+
+    const QByteArray bytes = Le(final);
+    ASSERT_EQ(bytes.size(), 2 * (TamanhoRegistro + 2));
+    EXPECT_TRUE(bytes.mid(TamanhoRegistro + 2).startsWith("?=??? "));
+    const QList<CaractereSubstituido>& substituidos = arquivo.substituidos();
+    ASSERT_EQ(substituidos.size(), 4);
+    EXPECT_EQ(substituidos[0].linha, 2);
+    EXPECT_EQ(substituidos[0].coluna, 1);
+    EXPECT_EQ(substituidos[0].caractere, QChar(0x03A9));
+    EXPECT_EQ(substituidos[3].coluna, 5);
+}
+
+TEST_F(ExportFile, RaisesOnALineThatIsNotARecord)
+{
+    ArquivoExportacao arquivo(final);
+    arquivo.escreveLinha(Linha(QStringLiteral("000")));
+    const QString semEstrela = Linha(QString()).chopped(1) + QStringLiteral(" ");
+    for (const QString& linha : {Linha(QString()).mid(1), Linha(QStringLiteral(" ")) + QStringLiteral("*"), semEstrela}) {
+        try {
+            arquivo.escreveLinha(linha);
+            ADD_FAILURE() << "accepted a line of " << linha.size();
+        } catch (const ErroLayout& erro) {
+            EXPECT_TRUE(erro.mensagem().startsWith(QStringLiteral("Linha 2 "))) << erro.what();
+        }
+    }
+    EXPECT_EQ(arquivo.linhas(), 1);
+    arquivo.conclui();
+    EXPECT_EQ(Le(final).size(), TamanhoRegistro + 2);
+}
+
+TEST_F(ExportFile, NumbersRecordsByLine)
+{
+    ArquivoExportacao arquivo(final);
+    const ValoresRegistro valores000{
+        {QStringLiteral("MEXER"), QStringLiteral("2017")},
+        {QStringLiteral("COD_MUNIC"), QStringLiteral("3550308")},
+        {QStringLiteral("TIPO_ENTIDADE"), QStringLiteral("1")},
+        {QStringLiteral("REFERENCIA"), QStringLiteral("401")},
+        {QStringLiteral("DATA_GERACAO"), QStringLiteral("02/05/2017")},
+        {QStringLiteral("DECLARACAO"), QString()},
+    };
+    arquivo.escreveRegistro(LayoutRegistro000(2017, QStringLiteral("401")), valores000);
+    arquivo.escreveRegistro(Layout999, {});
+    arquivo.conclui();
+
+    const QList<QByteArray> linhas = Le(final).split('\n');
+    ASSERT_EQ(linhas.size(), 3);
+    EXPECT_TRUE(linhas[0].startsWith("0000000000001 2017355030"));
+    EXPECT_TRUE(linhas[1].startsWith("9990000000002 "));
+    EXPECT_TRUE(linhas[2].isEmpty());
+}
+
+TEST_F(ExportFile, ReplacesAnExistingFileOnlyWhenConcluded)
+{
+    Grava(final, "antigo");
+    ArquivoExportacao arquivo(final);
+    const QString temporario = arquivo.caminhoTemporario();
+    EXPECT_TRUE(temporario.startsWith(final + QStringLiteral(".tmp-"))) << temporario.toStdString();
+    arquivo.escreveLinha(Linha(QStringLiteral("novo")));
+    EXPECT_EQ(Le(final), QByteArray("antigo"));
+
+    arquivo.conclui();
+
+    EXPECT_TRUE(Le(final).startsWith("novo"));
+    EXPECT_EQ(Arquivos(), QStringList{QStringLiteral("1QUADRIMESTRE.TXT")});
+}
+
+TEST_F(ExportFile, AbandoningKeepsThePartialOutputBesideTheOldFile)
+{
+    Grava(final, "antigo");
+    Grava(final + QStringLiteral(".incompleto"), "de outra execução");
+    {
+        ArquivoExportacao arquivo(final);
+        arquivo.escreveLinha(Linha(QStringLiteral("parcial")));
+        EXPECT_EQ(arquivo.abandona(), final + QStringLiteral(".incompleto"));
+    }
+    EXPECT_EQ(Le(final), QByteArray("antigo"));
+    EXPECT_TRUE(Le(final + QStringLiteral(".incompleto")).startsWith("parcial"));
+    EXPECT_EQ(Arquivos(), (QStringList{QStringLiteral("1QUADRIMESTRE.TXT"), QStringLiteral("1QUADRIMESTRE.TXT.incompleto")}));
+}
+
+TEST_F(ExportFile, AbandonsUnderTheGivenNameOrWhenDestroyedUnfinished)
+{
+    const QString outro = pasta.filePath(QStringLiteral("parcial.txt"));
+    {
+        ArquivoExportacao arquivo(final);
+        arquivo.escreveLinha(Linha(QStringLiteral("a")));
+        EXPECT_EQ(arquivo.abandona(outro), outro);
+    }
+    {
+        ArquivoExportacao arquivo(final);
+        arquivo.escreveLinha(Linha(QStringLiteral("b")));
+    }
+    EXPECT_TRUE(Le(outro).startsWith("a"));
+    EXPECT_TRUE(Le(final + QStringLiteral(".incompleto")).startsWith("b"));
+    EXPECT_FALSE(QFile::exists(final));
+    EXPECT_EQ(Arquivos().size(), 2);
+}
+
+TEST_F(ExportFile, RaisesWhenTheFolderDoesNotExist)
+{
+    EXPECT_THROW(ArquivoExportacao(pasta.filePath(QStringLiteral("falta/LOA.TXT"))), ErroArquivo);
+}
+
+}  // namespace
+}  // namespace qarpa
