@@ -1,0 +1,26 @@
+#pragma once
+// Reading section "MORV" of an INI file as Windows does: sections and keys
+// without regard to case, raw values, the first occurrence of a key wins.
+#include <QHash>
+#include <QString>
+
+namespace qarpa {
+
+class SecaoMorv {
+public:
+    // Empty when the file is missing or cannot be read: every key then takes its default.
+    static SecaoMorv Le(const QString& arquivo);
+
+    // The value as written, or the default when the key is absent (a key
+    // present with an empty value gives empty text).
+    QString valor(const QString& chave, const QString& padrao = QString()) const;
+
+private:
+    QHash<QString, QString> valores_;  // keys upper-cased
+};
+
+// The path of the file of that name in the folder, the name matched without
+// regard to case; empty when there is none. The folder ends with a separator.
+QString LocalizaArquivo(const QString& pasta, const QString& nome);
+
+}  // namespace qarpa
