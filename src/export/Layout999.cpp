@@ -7,13 +7,13 @@
 namespace qarpa {
 namespace {
 
-using enum TipoCampo;
+using enum TipoCampoLayout;
 
 constexpr std::array<CampoLayout, 4> campos{{
-    {1, 1, 3, Fixo, Texto("999")},
+    {1, 1, 3, Fixo, Constante("999")},
     {2, 4, 10, I, NumeroLinha()},
-    {3, 14, 1186, S, Texto("")},
-    {4, 1200, 1, Fixo, Texto("*")},
+    {3, 14, 1186, S, Constante("")},
+    {4, 1200, 1, Fixo, Constante("*")},
 }};
 
 }  // namespace

@@ -12,25 +12,25 @@ inline constexpr int TamanhoRegistro = 1200;
 
 // How a field is rendered: appended unchanged (a fixed text, or a value
 // written as stored), or through FormataCampo with kind D, V, S or I.
-enum class TipoCampo { Fixo, D, V, S, I, ComoGravado };
+enum class TipoCampoLayout { Fixo, D, V, S, I, ComoGravado };
 
 // What fills a field: a text of the table itself, the line sequence number
 // of the file, or a value that the caller supplies under a name.
 struct OrigemCampo {
-    enum class Tipo { Texto, NumeroLinha, Valor };
+    enum class Tipo { Constante, NumeroLinha, ValorNomeado };
     Tipo tipo;
     const char* conteudo;  // the text, or the value's name
 };
 
-constexpr OrigemCampo Texto(const char* texto) { return {OrigemCampo::Tipo::Texto, texto}; }
+constexpr OrigemCampo Constante(const char* texto) { return {OrigemCampo::Tipo::Constante, texto}; }
 constexpr OrigemCampo NumeroLinha() { return {OrigemCampo::Tipo::NumeroLinha, ""}; }
-constexpr OrigemCampo Valor(const char* nome) { return {OrigemCampo::Tipo::Valor, nome}; }
+constexpr OrigemCampo ValorNomeado(const char* nome) { return {OrigemCampo::Tipo::ValorNomeado, nome}; }
 
 struct CampoLayout {
     int numero;
     int posicao;  // first character, counted from 1
     int tamanho;
-    TipoCampo tipo;
+    TipoCampoLayout tipo;
     OrigemCampo origem;
 };
 

@@ -31,7 +31,7 @@ void ValidaLayout(const LayoutRegistro& layout, int linha)
         Falha(layout, ultimo, linha,
               QStringLiteral("os tamanhos somam %1, não %2").arg(esperada - 1).arg(TamanhoRegistro));
     const CampoLayout& fim = layout.campos.back();
-    if (fim.tamanho != 1 || fim.origem.tipo != OrigemCampo::Tipo::Texto || qstrcmp(fim.origem.conteudo, "*") != 0)
+    if (fim.tamanho != 1 || fim.origem.tipo != OrigemCampo::Tipo::Constante || qstrcmp(fim.origem.conteudo, "*") != 0)
         Falha(layout, ultimo, linha, QStringLiteral("o registro não termina com \"*\""));
 }
 
@@ -39,11 +39,11 @@ QString TextoDaOrigem(const LayoutRegistro& layout, const CampoLayout& campo,
                       const ValoresRegistro& valores, int linha)
 {
     switch (campo.origem.tipo) {
-    case OrigemCampo::Tipo::Texto:
+    case OrigemCampo::Tipo::Constante:
         return QString::fromUtf8(campo.origem.conteudo);
     case OrigemCampo::Tipo::NumeroLinha:
         return QString::number(linha);
-    case OrigemCampo::Tipo::Valor:
+    case OrigemCampo::Tipo::ValorNomeado:
         break;
     }
     const auto valor = valores.constFind(QLatin1String(campo.origem.conteudo));
@@ -53,15 +53,15 @@ QString TextoDaOrigem(const LayoutRegistro& layout, const CampoLayout& campo,
     return *valor;
 }
 
-QString Renderiza(TipoCampo tipo, const QString& texto, int tamanho)
+QString Renderiza(TipoCampoLayout tipo, const QString& texto, int tamanho)
 {
     switch (tipo) {
-    case TipoCampo::D: return FormataCampo(QStringLiteral("D"), texto, tamanho);
-    case TipoCampo::V: return FormataCampo(QStringLiteral("V"), texto, tamanho);
-    case TipoCampo::S: return FormataCampo(QStringLiteral("S"), texto, tamanho);
-    case TipoCampo::I: return FormataCampo(QStringLiteral("I"), texto, tamanho);
-    case TipoCampo::Fixo:
-    case TipoCampo::ComoGravado: break;
+    case TipoCampoLayout::D: return FormataCampo(QStringLiteral("D"), texto, tamanho);
+    case TipoCampoLayout::V: return FormataCampo(QStringLiteral("V"), texto, tamanho);
+    case TipoCampoLayout::S: return FormataCampo(QStringLiteral("S"), texto, tamanho);
+    case TipoCampoLayout::I: return FormataCampo(QStringLiteral("I"), texto, tamanho);
+    case TipoCampoLayout::Fixo:
+    case TipoCampoLayout::ComoGravado: break;
     }
     return texto;
 }

@@ -33,7 +33,7 @@ TEST_P(EveryLayout, IsContiguousAndEndsWithAStarAt1200)
     EXPECT_EQ(posicao - 1, TamanhoRegistro);
     const CampoLayout& fim = layout.campos.back();
     EXPECT_EQ(fim.posicao, TamanhoRegistro);
-    EXPECT_EQ(fim.origem.tipo, OrigemCampo::Tipo::Texto);
+    EXPECT_EQ(fim.origem.tipo, OrigemCampo::Tipo::Constante);
     EXPECT_STREQ(fim.origem.conteudo, "*");
 }
 

@@ -9,9 +9,9 @@ inline ValoresRegistro ValoresVazios(const LayoutRegistro& layout)
 {
     ValoresRegistro valores;
     for (const CampoLayout& campo : layout.campos) {
-        if (campo.origem.tipo != OrigemCampo::Tipo::Valor)
+        if (campo.origem.tipo != OrigemCampo::Tipo::ValorNomeado)
             continue;
-        const int tamanho = campo.tipo == TipoCampo::ComoGravado ? campo.tamanho : 0;
+        const int tamanho = campo.tipo == TipoCampoLayout::ComoGravado ? campo.tamanho : 0;
         valores.insert(QString::fromLatin1(campo.origem.conteudo), QString(tamanho, QLatin1Char('1')));
     }
     return valores;
