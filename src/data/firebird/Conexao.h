@@ -34,6 +34,7 @@ public:
     const Cliente* cliente() const noexcept { return cliente_; }
 
 private:
+    void anexa(const OpcoesConexao& opcoes, bool criacao);
     void liberaQuieto() noexcept;
 
     const Cliente* cliente_ = nullptr;
