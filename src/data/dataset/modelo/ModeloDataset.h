@@ -1,0 +1,50 @@
+#pragma once
+// Table model over a Dataset for the grids: chosen columns with titles,
+// editing that posts through the dataset, and the grids' alternating rows.
+#include "data/dataset/Dataset.h"
+
+#include <QAbstractTableModel>
+
+#include <exception>
+#include <functional>
+
+namespace qarpa {
+
+struct ColunaGrade {
+    QString campo;
+    QString titulo;
+    bool editavel = false;
+};
+
+class ModeloDataset : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    ModeloDataset(Dataset& dataset, std::vector<ColunaGrade> colunas, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Moves to the row, edits, sets the value and posts. A refused value
+    // cancels the edit and goes to the error handler; setData returns false.
+    // The row being inserted only takes the value.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    void setColunaEditavel(int coluna, bool editavel);
+    const ColunaGrade& coluna(int coluna) const { return colunas_.at(coluna); }
+    // Receives the dataset's errors raised while editing through the grid.
+    void setTratadorErro(std::function<void(std::exception_ptr)> tratador) { tratadorErro_ = std::move(tratador); }
+
+private:
+    void reinicia();
+
+    Dataset& dataset_;
+    std::vector<ColunaGrade> colunas_;
+    std::vector<int> indicesCampos_;  // -1 while the dataset lacks the field
+    int linhas_ = 0;  // row count as last announced to the views
+    std::function<void(std::exception_ptr)> tratadorErro_;
+};
+
+}  // namespace qarpa
