@@ -58,8 +58,10 @@ void TesteFirebird::SetUp() {
     banco = std::make_unique<BancoTeste>(GetParam());
 }
 
-std::string nomeDoAcesso(const ::testing::TestParamInfo<Acesso>& info) {
-    return info.param == Acesso::Embutido ? "Embutido" : "Servidor";
-}
+static const char* nomeDe(Acesso acesso) { return acesso == Acesso::Embutido ? "Embutido" : "Servidor"; }
+
+std::string nomeDoAcesso(const ::testing::TestParamInfo<Acesso>& info) { return nomeDe(info.param); }
+
+void PrintTo(Acesso acesso, std::ostream* saida) { *saida << nomeDe(acesso); }
 
 }  // namespace qarpa::fb::teste

@@ -54,6 +54,7 @@ protected:
 };
 
 std::string nomeDoAcesso(const ::testing::TestParamInfo<Acesso>& info);
+void PrintTo(Acesso acesso, std::ostream* saida);
 
 }  // namespace qarpa::fb::teste
 
