@@ -1,0 +1,49 @@
+#pragma once
+// Fills a Dataset from a statement on a Firebird connection and writes its
+// change log back to one table: the provider of the client datasets.
+#include "data/dataset/Dataset.h"
+
+#include <QStringList>
+
+namespace qarpa::fb {
+class Conexao;
+class Transacao;
+}  // namespace qarpa::fb
+
+namespace qarpa {
+
+// Which columns identify a row in UPDATE and DELETE: every original column
+// (the default, so a row changed meanwhile by another user is not
+// overwritten) or only the key columns.
+enum class ModoAtualizacao { TodosCampos, SomenteChave };
+
+class ProvedorFirebird {
+public:
+    ProvedorFirebird(Dataset& dataset, fb::Conexao& conexao) : dataset_(dataset), conexao_(conexao) {}
+
+    // The statement and its values for the "?" markers.
+    void setSql(const QString& sql, std::vector<Valor> parametros = {});
+    const QString& sql() const { return sql_; }
+
+    // Runs the statement and loads every row; field definitions come from the
+    // columns. Opening again drops the change log. Without a transaction it
+    // reads in one of its own.
+    void abre();
+    void abre(fb::Transacao& transacao);
+
+    // Writes the change log to the table as parameterised INSERT, UPDATE and
+    // DELETE statements inside the caller's transaction, with no error limit.
+    // A refused statement, or an UPDATE or DELETE that touches no row, counts
+    // as an error and leaves its entry in the log; applied entries leave it.
+    // Blob columns never enter the where clause. Returns the error count.
+    int ApplyUpdates(fb::Transacao& transacao, const QString& tabela, const QStringList& camposChave = {},
+                     ModoAtualizacao modo = ModoAtualizacao::TodosCampos);
+
+private:
+    Dataset& dataset_;
+    fb::Conexao& conexao_;
+    QString sql_;
+    std::vector<Valor> parametros_;
+};
+
+}  // namespace qarpa
