@@ -36,6 +36,16 @@ TEST(PacoteXml, CarregaOArquivoDeHistoricos)
     EXPECT_EQ(ds.alteracoesPendentes(), 0);
 }
 
+TEST(PacoteXml, CarregaOArquivoDeHistoricosDosTestes)
+{
+    Dataset ds;
+    CarregaArquivoXml(ds, QStringLiteral(QARPA_FIXTURES "/QARPA_HISTO.XML"));
+    ASSERT_GT(ds.recordCount(), 1);
+    EXPECT_EQ(ds.campos()[0].tipo, TipoCampo::Inteiro);
+    EXPECT_EQ(ds.valor(QStringLiteral("CODIGO")), QStringLiteral("11000"));
+    EXPECT_EQ(ds.valor(QStringLiteral("DESCRICAO")), QStringLiteral("Abertura do exercício - saldos patrimoniais"));
+}
+
 TEST(PacoteXml, IdaEVoltaDeTodosOsTiposPorArquivo)
 {
     Dataset origem;
