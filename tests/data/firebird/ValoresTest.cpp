@@ -43,6 +43,7 @@ TEST_P(ValoresTest, TextoDoParametroVoltaFielAColuna) {
     const CasoIdaEVolta casos[] = {
         {"NOME", "AÇÃO É º ª € ü", "AÇÃO É º ª € ü"},
         {"NOME", "", ""},
+        {"NOME", "a日b", "a?b"},                    // no WIN1252 byte for it
         {"CODIGO", "ABC", "ABC      "},            // CHAR keeps its trailing blanks
         {"VALOR", "1234567890123456.78", "1234567890123456.78"},
         {"VALOR", "-0,5", "-0.50"},                  // decimal comma
