@@ -17,6 +17,7 @@ namespace {
 constexpr unsigned DialetoSql = 3;
 constexpr int SubtipoBlobTexto = 1;
 constexpr unsigned SegmentoBlob = 32768;
+constexpr qsizetype TextoMaximo = 32765;  // the largest VARCHAR the engine takes
 
 // Where one output column lives in the row buffer, and how to read it.
 struct ColunaSaida {
@@ -204,6 +205,11 @@ Posse<Firebird::IMessageMetadata> Comando::Estado::montaEntrada(const std::vecto
         }
         p.forma = Forma::Texto;
         p.texto = paraWin1252(ehNumero(tipo) ? normalizaNumero(valor) : valor);
+        if (p.texto.size() > TextoMaximo)
+            throw qarpa::Erro(QStringLiteral("Parâmetro %1 tem %2 bytes; o limite é %3")
+                                  .arg(i + 1)
+                                  .arg(p.texto.size())
+                                  .arg(TextoMaximo));
         if (!ehTexto(tipo))
             construtor->setCharSet(status.ptr(), i, 0);  // plain bytes, read by the target's rules
         construtor->setType(status.ptr(), i, SQL_VARYING);
