@@ -34,4 +34,11 @@ public:
     using Erro::Erro;
 };
 
+// The silent abort: ends an operation without a message of its own; whoever
+// catches it reports "Operation aborted".
+class Abortado : public Erro {
+public:
+    Abortado() : Erro(QStringLiteral("Operation aborted")) {}
+};
+
 }  // namespace qarpa

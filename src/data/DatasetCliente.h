@@ -1,0 +1,40 @@
+#pragma once
+// A shared dataset of the data module: an in-memory dataset bound to a
+// connection and a statement, read through the provider and written back by
+// applying its change log.
+#include "data/ConexaoBanco.h"
+#include "data/dataset/Dataset.h"
+#include "data/firebird/Transacao.h"
+
+#include <QStringList>
+#include <optional>
+
+namespace qarpa {
+
+class DatasetCliente : public Dataset {
+public:
+    DatasetCliente(const QString& nome, ConexaoBanco& conexao, std::optional<fb::Transacao>& compartilhada);
+
+    QString CommandText;
+    std::vector<Valor> Params;  // one value per "?" of CommandText
+    // The table that ApplyUpdates writes.
+    QString TabelaAtualizacao;
+    // Reads and writes join the data module's explicit transaction when one is open.
+    bool usaTransacaoCompartilhada = true;
+
+    // Connects when needed and loads every row; a reopen drops the change log.
+    void Open();
+    void Close() { fechar(); }
+
+    // Writes the change log with no error limit and returns the number of
+    // rows refused; outside an explicit transaction it commits at once.
+    int ApplyUpdates();
+
+private:
+    fb::Transacao* transacaoAberta() const;
+
+    ConexaoBanco& conexao_;
+    std::optional<fb::Transacao>& compartilhada_;
+};
+
+}  // namespace qarpa
