@@ -8,10 +8,19 @@ namespace {
 
 const QString QuebraDeLinha = QStringLiteral("\n");
 
-// The table name is taken from the fixed position 15 of the message, not
-// from the fragment's position.
+// The client library starts every line after the first with "-"; the name
+// on such a line is what follows the mark.
+QString SemMarcaDeLinha(const QString& nome) {
+    return nome.startsWith(QLatin1Char('-')) ? nome.mid(1) : nome;
+}
+
+// The table name starts at position 15 counted from the fragment: right
+// after "Table unknown" and its separator, wherever the client library puts
+// that line ("Dynamic SQL Error" and the SQL code come first).
 std::optional<QString> TabelaDesconhecida(const QString& mensagem) {
-    return AvisoEstrutura(QStringLiteral("A Tabela \"") + CopiaAte(mensagem, 15, QuebraDeLinha) +
+    const int inicio = Posicao(QStringLiteral("TABLE UNKNOWN"), MaiusculaAscii(mensagem));
+    const QString tabela = SemMarcaDeLinha(CopiaAte(mensagem, inicio + 14, QuebraDeLinha));
+    return AvisoEstrutura(QStringLiteral("A Tabela \"") + tabela +
                               QStringLiteral("\" não foi encontrada no banco de dados !! "),
                           ComoAtualizarBase());
 }
@@ -19,7 +28,7 @@ std::optional<QString> TabelaDesconhecida(const QString& mensagem) {
 // The column name is the line after "UNKNOWN".
 std::optional<QString> ColunaDesconhecida(const QString& mensagem) {
     const int u = Posicao(QStringLiteral("UNKNOWN"), MaiusculaAscii(mensagem));
-    const QString coluna = CopiaAte(mensagem, u + 8, QuebraDeLinha).left(19999);
+    const QString coluna = SemMarcaDeLinha(CopiaAte(mensagem, u + 8, QuebraDeLinha).left(19999));
     return AvisoEstrutura(QStringLiteral("O Campo \"") + coluna + QStringLiteral("\" não foi encontrado na tabela !! "),
                           ComoAtualizarBase());
 }

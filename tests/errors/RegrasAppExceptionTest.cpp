@@ -53,7 +53,6 @@ const std::string TipoValor = std::string(
     "O Tipo do Campo \"VALOR\" foi modificado !!  \rAtualize a estrutura dos "
     "arquivos!!!\rEntre no \"Módulo Principal\"- Menu \"Utilitarios\"-"
     "\"Correção da Base de Dados\" - \"Correção da Estrutura\"!!!");
-const std::string TabelaRor = Concat("A Tabela \"ror\" não foi encontrada no banco de dados !! ", Como);
 const std::string TabelaXyz = Concat("A Tabela \"XYZ\" não foi encontrada no banco de dados !! ", Como);
 const std::string ColunaNomex = Concat("O Campo \"NOMEX\" não foi encontrado na tabela !! ", Como);
 
@@ -145,10 +144,17 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Outros, RegrasAppExceptionTest,
     testing::Values(
-        // Position 15 is fixed, so the server's own layout yields the tail of "Dynamic SQL Error".
+        // Position 15 counts from the fragment, so the server's own layout names the table.
         Caso{"TableUnknownFromServer", TipoErro::Outro,
-             "Dynamic SQL Error\nSQL error code = -204\nTable unknown\nXYZ\nAt line 1, column 15", TabelaRor.c_str(),
+             "Dynamic SQL Error\nSQL error code = -204\nTable unknown\nXYZ\nAt line 1, column 15", TabelaXyz.c_str(),
              Estrutura},
+        // The client library marks each following line with "-".
+        Caso{"TableUnknownFromClientLibrary", TipoErro::Outro,
+             "Dynamic SQL Error\n-SQL error code = -204\n-Table unknown\n-XYZ\n-At line 1, column 15",
+             TabelaXyz.c_str(), Estrutura},
+        Caso{"ColumnUnknownFromClientLibrary", TipoErro::Outro,
+             "Dynamic SQL Error\n-SQL error code = -206\n-Column unknown\n-NOMEX\n-At line 1, column 8",
+             ColunaNomex.c_str(), Estrutura},
         Caso{"TableUnknownWithoutLineFeed", TipoErro::Outro, "Table unknown XYZ", TabelaXyz.c_str(), Estrutura},
         Caso{"TableUnknownWithLineFeed", TipoErro::Outro, "TABLE UNKNOWN\nXYZ\nAt line 1", TabelaXyz.c_str(),
              Estrutura},
