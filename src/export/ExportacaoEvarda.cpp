@@ -1,12 +1,145 @@
 #include "export/ExportacaoEvarda.h"
 
 #include "common/Excecoes.h"
+#include "data/BaseDados.h"
+#include "data/firebird/Transacao.h"
+#include "export/PeriodosReferencia.h"
+#include "export/PessoasPeriodo.h"
+#include "export/PreChecagens.h"
+#include "export/SequenciaContabil.h"
+
+#include <QDir>
 
 namespace qarpa {
 
 ExportacaoEvarda::ExportacaoEvarda(TDM& dm, ObservadorExportacao& observador) : dm(dm), observador(observador) {}
 
 ExportacaoEvarda::~ExportacaoEvarda() = default;
+
+void ExportacaoEvarda::iniciaEstado(const ParametrosExportacao& novos) {
+    parametros = novos;
+    Referencia = CodigoReferencia(novos.itemReferencia);
+    Ano.clear();
+    Entidade.clear();
+    Inicio.clear();
+    Fim.clear();
+    Filtro.clear();
+    Error = false;
+    ErrorGeral = false;
+    Sequencia = 0;
+    SequenciaContabil = 0;
+    Arquivo.reset();
+    tiposFeitos = 0;
+    mensagemFinal_.clear();
+}
+
+void ExportacaoEvarda::caixa(const QString& titulo, const QString& texto, Icone icone) {
+    mensagemFinal_ = texto;
+    dm.dialogos().mensagem({titulo, texto, icone, Dono::Aplicacao});
+}
+
+ResultadoExportacao ExportacaoEvarda::executa(const ParametrosExportacao& novos) {
+    iniciaEstado(novos);
+
+    const QString atencao = QString::fromUtf8("Atenção");
+    if (!parametros.entidadeInformada) {
+        caixa(atencao, QStringLiteral("Selecione a Entidade!"), Icone::Aviso);
+        return ResultadoExportacao::PreChecagemFalhou;
+    }
+    // An empty text would be the working folder: it counts as no folder.
+    if (parametros.pasta.isEmpty() || !QDir(parametros.pasta).exists()) {
+        caixa(atencao, QString::fromUtf8("Local onde o Arquivo será gerado Inexistente!"), Icone::Aviso);
+        if (const auto pasta = dm.dialogos().escolhePasta(QString::fromUtf8("Selecione onde o Arquivo será Gerado"),
+                                                          parametros.pasta))
+            parametros.pasta = *pasta + QDir::separator();
+        return ResultadoExportacao::PreChecagemFalhou;
+    }
+
+    if (!PreChecagens(dm, observador, parametros.itemReferencia)) {
+        caixa(atencao, QString::fromUtf8("Operação Cancelada!\r\rExistem erros que devem ser corrigidos!!!"),
+              Icone::Aviso);
+        return ResultadoExportacao::PreChecagemFalhou;
+    }
+
+    dm.CdsAux.Close();
+    dm.CdsAux.CommandText = "select * from cadcli";
+    dm.CdsAux.Params.clear();
+    dm.CdsAux.Open();
+    Ano = dm.CdsAux.texto(QStringLiteral("MEXER")).trimmed();
+    dm.CdsAux.Close();
+    Entidade = QString::number(parametros.entidade);
+
+    observador.progressoTipos(0, TotalTipos);
+    observador.progressoLinhas(0, 0);
+    for (DatasetCliente* conjunto : {&dm.CdsGeral, &dm.CdsEvQar, &dm.CdsRet}) {
+        conjunto->Close();
+        conjunto->setFiltro(QString());
+    }
+
+    try {
+        escreveArquivo();
+    } catch (const Erro& erro) {
+        return falhou(erro.mensagem());
+    } catch (const std::exception& erro) {
+        return falhou(QString::fromUtf8(erro.what()));
+    }
+
+    if (ErrorGeral) {
+        caixa(QStringLiteral("ERRO"), QStringLiteral("Existem Arquivos Gerados com Erro!"), Icone::Erro);
+        return ResultadoExportacao::ComInconsistencias;
+    }
+    caixa(QStringLiteral("OK"), QStringLiteral("Arquivos Gerados com Sucesso!"), Icone::Informacao);
+    return ResultadoExportacao::Sucesso;
+}
+
+void ExportacaoEvarda::escreveArquivo() {
+    const PeriodoReferencia periodo = DefinePeriodo(Referencia, Ano, parametros.entidade);
+    Inicio = periodo.Inicio;
+    Fim = periodo.Fim;
+    Filtro = periodo.Filtro;
+
+    MontaListaPessoas(*this);
+    SequenciaContabil = periodo.anterior.isEmpty() ? 0 : LeSequenciaContabil(dm, periodo.anterior, Entidade);
+
+    Arquivo = std::make_unique<ArquivoExportacao>(QDir(parametros.pasta).filePath(periodo.nomeArquivo));
+    Registro_000(*this);
+    Registro_010(*this);
+    Registro_020(*this);
+    Registro_100(*this);
+    Registro_999(*this);
+    reportaSubstituidos();
+
+    // The number is stored and the file put in place together: a failure
+    // of either leaves both as they were.
+    dm.Conexao.Open();
+    fb::Transacao transacao(dm.Conexao.anexo(), fb::ModoTransacao::Escrita);
+    GravaSequenciaContabil(transacao, Referencia, Entidade, SequenciaContabil);
+    Arquivo->conclui();
+    Arquivo.reset();
+    transacao.commit();
+}
+
+void ExportacaoEvarda::reportaSubstituidos() {
+    for (const CaractereSubstituido& s : Arquivo->substituidos())
+        inconsistencia(QString::fromUtf8("Caractere \"%1\" sem representação no arquivo gravado como \"?\" "
+                                         "(linha %2, posição %3)!")
+                           .arg(s.caractere)
+                           .arg(s.linha)
+                           .arg(s.coluna));
+}
+
+ResultadoExportacao ExportacaoEvarda::falhou(const QString& mensagem) {
+    observador.statusFalhou();
+    QString texto = QString::fromUtf8("Erro na Geração dos Arquivos!\r\rDescrição do Erro: ") + mensagem;
+    if (Arquivo) {
+        const QString mantido = Arquivo->abandona();
+        Arquivo.reset();
+        texto += QString::fromUtf8("\r\rO arquivo incompleto foi mantido em ") + QDir::toNativeSeparators(mantido) +
+                 QString::fromUtf8("; o arquivo anterior não foi alterado.");
+    }
+    caixa(QStringLiteral("Erro"), texto, Icone::Erro);
+    return ResultadoExportacao::Falhou;
+}
 
 void ExportacaoEvarda::CRIAR_ARQ(const QString& legenda) {
     if (observador.cancelamentoPedido()) return;

@@ -1,6 +1,7 @@
 #pragma once
 // One run of the court export: its parameters, its state while the record
 // writers work, and the services they share (status rows, memo, cancel).
+#include "common/Dialogos.h"
 #include "export/ArquivoExportacao.h"
 #include "export/ObservadorExportacao.h"
 
@@ -15,6 +16,7 @@ class TDM;
 struct ParametrosExportacao {
     QString itemReferencia;   // the chosen period item, e.g. "401 - 1º QUADRIMESTRE"; its first three characters are the code
     int entidade = 0;         // 0: the consolidated file
+    bool entidadeInformada = true;  // false when the entity list offered nothing to choose
     QString pasta;            // destination folder
     bool retificadora = false;
     QString declaracao;       // "Código da Última Declaração" as typed
@@ -34,7 +36,11 @@ public:
     ExportacaoEvarda(TDM& dm, ObservadorExportacao& observador);
     ~ExportacaoEvarda();
 
-    // Runs the pre-checks and, when they pass, writes the file.
+    // Runs the pre-checks and, when they pass, writes the file. Boxes go
+    // through the data module's dialog seam. Failures of the pre-checks'
+    // queries pass to the caller; failures while writing become the failure
+    // box and Falhou. When the folder does not exist and the user picks
+    // another one, parametros.pasta holds it afterwards.
     ResultadoExportacao executa(const ParametrosExportacao& parametros);
     // The final message of the last run (success, inconsistencies or failure).
     const QString& mensagemFinal() const { return mensagemFinal_; }
@@ -68,6 +74,12 @@ public:
     void verificaCancelamento();
 
 private:
+    void iniciaEstado(const ParametrosExportacao& novos);
+    void caixa(const QString& titulo, const QString& texto, Icone icone);
+    void escreveArquivo();
+    void reportaSubstituidos();
+    ResultadoExportacao falhou(const QString& mensagem);
+
     QString mensagemFinal_;
 };
 

@@ -1,0 +1,54 @@
+// Record 000, "000 - Identificação das Informações": the file's identity
+// (year, municipality, sphere, layout generation, period and run date).
+#include "data/BaseDados.h"
+#include "export/ExportacaoEvarda.h"
+#include "export/Layouts.h"
+
+namespace qarpa {
+namespace {
+
+// The columns of the first row, empty texts when there is none.
+QStringList PrimeiraLinha(DatasetCliente& consulta, const QString& sql, const QStringList& colunas) {
+    QStringList valores;
+    consulta.Close();
+    consulta.CommandText = sql;
+    consulta.Params.clear();
+    consulta.Open();
+    for (const QString& coluna : colunas) valores << (consulta.vazio() ? QString() : consulta.texto(coluna));
+    consulta.Close();
+    return valores;
+}
+
+// The layout generation follows the year of the client record.
+int AnoExercicio(TDM& dm) {
+    if (!dm.QrCliente.ativo()) dm.QrCliente.Open();
+    return dm.QrCliente.vazio() ? 0 : dm.QrCliente.texto(QStringLiteral("MEXER")).trimmed().toInt();
+}
+
+}  // namespace
+
+void Registro_000(ExportacaoEvarda& run) {
+    run.CRIAR_ARQ(QString::fromUtf8("000 - Identificação das Informações"));
+    run.observador.progressoLinhas(0, 1);
+
+    const QStringList cliente = PrimeiraLinha(run.dm.CdsAux, "SELECT * FROM CADCLI ", {"MEXER", "COD_MUNIC"});
+    const QStringList entidade = PrimeiraLinha(
+        run.dm.CdsAux, "SELECT * FROM TABEMPRESA WHERE EMPRESA = (SELECT CADCLI.EMPRESA FROM CADCLI) ", {"TIPO"});
+
+    const QDate data = run.parametros.dataGeracao.isValid() ? run.parametros.dataGeracao : QDate::currentDate();
+    const ValoresRegistro valores{
+        {"MEXER", cliente[0]},
+        {"COD_MUNIC", cliente[1]},
+        {"TIPO_ENTIDADE", entidade[0] == QLatin1String("2") ? "2" : "1"},
+        {"REFERENCIA", run.parametros.retificadora ? QStringLiteral("998") : run.Referencia},
+        {"DATA_GERACAO", data.toString(QStringLiteral("dd/MM/yyyy"))},
+        {"DECLARACAO", run.parametros.declaracao.left(20)},
+    };
+    run.Arquivo->escreveRegistro(LayoutRegistro000(AnoExercicio(run.dm), run.Referencia), valores);
+    run.Sequencia = run.Arquivo->linhas();
+
+    run.observador.progressoLinhas(1, 1);
+    run.Fecha_arq(1);
+}
+
+}  // namespace qarpa
