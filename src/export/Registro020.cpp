@@ -1,0 +1,70 @@
+// Record 020: one line per budget allocation of the exercise with its source.
+#include "common/Excecoes.h"
+#include "data/BaseDados.h"
+#include "export/ExportacaoEvarda.h"
+#include "export/Layouts.h"
+
+namespace qarpa {
+namespace {
+
+const QString Legenda020 = QStringLiteral("020 - Fontes de Recurso");
+
+const QString SelecaoFontes = QStringLiteral(
+    "select distinct a.foninduso, a.fongrupo, a.foncodigo, case when d.tipo = '2' then '2' else '1' end as esfera, "
+    "D.codaudesp as codqar, cast(coalesce(a.foninduso,'0') as integer)||cast(coalesce(a.fongrupo, '1') as "
+    "integer)||coalesce(a.foncodigo, '00') as fonte, a.ficha, c.foncodigodesc as descricao from desdis a inner "
+    "join foncodigo c on c.foncodigo = a.foncodigo inner join tabempresa d on d.empresa = a.empresa where "
+    "a.extra = 'N'");
+
+qint64 LeInteiro(const QString& texto) {
+    bool ok = false;
+    const qint64 valor = texto.trimmed().toLongLong(&ok, 10);
+    if (!ok)
+        throw ErroConversao(QStringLiteral("'%1' is not a valid integer value").arg(texto));
+    return valor;
+}
+
+// The source number with four digits at least, then the allocation with six:
+// source "0101" and allocation 123 give 0101000123.
+QString CodigoFonte(const QString& fonte, const QString& ficha) {
+    return QStringLiteral("%1%2").arg(LeInteiro(fonte), 4, 10, QLatin1Char('0')).arg(LeInteiro(ficha), 6, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+void Registro_020(ExportacaoEvarda& run) {
+    run.CRIAR_ARQ(Legenda020);
+
+    DatasetCliente& fontes = run.dm.CdsGeral;
+    fontes.Close();
+    fontes.CommandText = SelecaoFontes;
+    fontes.Params.clear();
+    if (run.entidadeEscolhida()) {
+        fontes.CommandText += QStringLiteral(" and A.EMPRESA = ? ");
+        fontes.Params.push_back(run.Entidade);
+    }
+    fontes.Open();
+
+    const int total = fontes.recordCount();
+    run.observador.progressoLinhas(0, total);
+
+    int escritas = 0;
+    for (fontes.primeiro(); !fontes.eof(); fontes.proximo()) {
+        run.verificaCancelamento();
+        ++run.Sequencia;
+        const ValoresRegistro valores{
+            {QStringLiteral("ESFERA"), fontes.texto(QStringLiteral("ESFERA"))},
+            {QStringLiteral("CODQAR"), fontes.texto(QStringLiteral("CODQAR"))},
+            {QStringLiteral("CODIGO_FONTE"),
+             CodigoFonte(fontes.texto(QStringLiteral("FONTE")), fontes.texto(QStringLiteral("FICHA")))},
+            {QStringLiteral("DESCRICAO"), fontes.texto(QStringLiteral("DESCRICAO"))},
+        };
+        run.Arquivo->escreveRegistro(Layout020, valores);
+        run.observador.progressoLinhas(++escritas, total);
+    }
+    fontes.Close();
+
+    run.Fecha_arq(escritas);
+}
+
+}  // namespace qarpa
