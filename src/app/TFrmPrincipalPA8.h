@@ -1,0 +1,66 @@
+#pragma once
+// The MDI main window: banner with the close button, the button menu, the
+// MDI area and the status bar; runs the start-up gates when first shown and
+// refreshes the status bar whenever it becomes the active window.
+#include "common/Dialogos.h"
+#include "data/BaseDados.h"
+#include "errors/AcoesAplicacao.h"
+
+#include <QMainWindow>
+#include <functional>
+
+class QLabel;
+class QMdiArea;
+class QToolBox;
+class QToolButton;
+
+namespace qarpa {
+
+// Creates a window that opens as a maximised MDI child.
+using FabricaJanela = std::function<QWidget*()>;
+
+class TFrmPrincipalPA8 : public QMainWindow {
+    Q_OBJECT
+public:
+    // arquivoPrograma: the program file whose modification date the caption
+    // shows; no caption when it does not exist.
+    TFrmPrincipalPA8(TDM& dm, Dialogos& dialogos, AcoesAplicacao& acoes, const QString& arquivoPrograma,
+                     QWidget* parent = nullptr);
+
+    // Enables btngerar; without a factory it stays disabled.
+    void defineFabricaGerador(FabricaJanela fabrica);
+
+    QMdiArea* areaMdi() const { return areaMdi_; }
+    // Adds a window as a maximised MDI child.
+    void AbreFilho(QWidget* janela);
+
+    // Start-up: connection gate, script gate, history import. False when the
+    // application is being terminated.
+    bool IniciaModulo();
+    void AtualizaBarraStatus();
+
+    // Closes the current child, or asks whether to quit when none is left.
+    void SpeedButton1Click();
+    void btngerarClick();
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    bool event(QEvent* evento) override;
+
+private:
+    QWidget* montaBanner();
+    QWidget* montaMenu();
+    void montaBarraStatus();
+    QLabel* painelStatus(const QString& nome, int largura);
+    QToolButton* botaoMenu(QWidget* grupo, const QString& nome, const QString& caption);
+
+    TDM& dm_;
+    Dialogos& dialogos_;
+    AcoesAplicacao& acoes_;
+    FabricaJanela fabricaGerador_;
+    QMdiArea* areaMdi_ = nullptr;
+    bool iniciado_ = false;
+    bool pronto_ = false;
+};
+
+}  // namespace qarpa

@@ -1,0 +1,337 @@
+// The desktop module's start-up, main window, wait window and error
+// handling, driven by object names on fixture databases.
+#include "ModuloTeste.h"
+#include "app/AcoesPrograma.h"
+#include "app/AplicacaoQarpa.h"
+#include "app/TfrmAguardeVista.h"
+#include "common/Excecoes.h"
+#include "data/dataset/PacoteXml.h"
+#include "errors/TfrmAppException.h"
+#include "fixtures/ExecutaSqlTeste.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QLabel>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBox>
+#include <QToolButton>
+
+using namespace qarpa;
+using namespace qarpa::teste;
+
+namespace {
+
+const QString SqlHistoricosPadrao = QStringLiteral("SELECT COUNT(*) FROM DESHIS WHERE HISTO >= 11000");
+
+int LinhasDoArquivo(const QString& arquivo) {
+    Dataset pacote;
+    CarregaArquivoXml(pacote, arquivo);
+    return pacote.recordCount();
+}
+
+QString Painel(QWidget& janela, const char* nome) {
+    const auto* painel = janela.findChild<QLabel*>(QString::fromLatin1(nome));
+    return painel ? painel->text() : QStringLiteral("<no pane %1>").arg(QString::fromLatin1(nome));
+}
+
+void Clica(QWidget& janela, const char* nome) {
+    auto* botao = janela.findChild<QAbstractButton*>(QString::fromLatin1(nome));
+    QVERIFY2(botao, nome);
+    QTest::mouseClick(botao, Qt::LeftButton);
+}
+
+}  // namespace
+
+class PrincipalTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void scriptGate_data() {
+        QTest::addColumn<int>("script");
+        QTest::addColumn<bool>("inicia");
+        QTest::newRow("3654 starts") << 3654 << true;
+        QTest::newRow("3653 ends") << 3653 << false;
+    }
+
+    void scriptGate() {
+        QFETCH(int, script);
+        QFETCH(bool, inicia);
+        ModuloTeste modulo;
+        ExecutaSqlTeste(modulo.bancos.host, QStringLiteral("UPDATE VERSAO SET NROSCRIPT = %1; COMMIT;").arg(script));
+        modulo.inicia();
+        QCOMPARE(modulo.dm->Conexao.Connected(), inicia);
+        QCOMPARE(modulo.acoes.finalizacoes, inicia ? 0 : 1);
+        if (inicia) {
+            QVERIFY(modulo.dialogos.caixas.empty());
+            return;
+        }
+        QCOMPARE(modulo.dialogos.caixas.size(), 1u);
+        const CaixaMensagem& caixa = modulo.dialogos.caixas[0];
+        QCOMPARE(caixa.titulo, QString::fromUtf8("ATENÇÃO"));
+        QCOMPARE(caixa.icone, Icone::Aviso);
+        QCOMPARE(caixa.texto, QString::fromUtf8("Script desatualizado!!!\rEntre no Módulo Principal > Menu "
+                                                "Atualização > Atualizar e efetue o download da Tabela de "
+                                                "Definições (TABDEF)!!!\r\rO sistema será finalizado..."));
+    }
+
+    void connectionGate() {
+        ModuloTeste modulo;
+        QVERIFY(QFile::remove(modulo.bancos.host));
+        modulo.inicia();
+        QCOMPARE(modulo.dialogos.caixas,
+                 (std::vector<CaixaMensagem>{{QStringLiteral("Erro"),
+                                              QString::fromUtf8("Erro ao Conectar com a Base de Dados!\rO Módulo "
+                                                                "será Finalizado!!"),
+                                              Icone::Erro, Dono::Aplicacao}}));
+        QCOMPARE(modulo.acoes.finalizacoes, 1);
+    }
+
+    void historyImportRunsOnceThenNeverReadsTheFile() {
+        ModuloTeste modulo;
+        const QString arquivo = modulo.bancos.tabdef + "QARPA_HISTO.XML";
+        modulo.inicia();
+        QVERIFY(modulo.dialogos.caixas.empty());
+        QCOMPARE(modulo.consulta(SqlHistoricosPadrao).toInt(), LinhasDoArquivo(arquivo));
+        QCOMPARE(modulo.consulta(QStringLiteral("SELECT PRODU FROM DESHIS WHERE HISTO = 11001")),
+                 QString::fromUtf8("Previsão inicial da receita orçamentária"));
+        QVERIFY(!frmAguardeVista);
+
+        // Code 11000 is present now: the next start neither reads nor misses the file.
+        modulo.encerra();
+        QVERIFY(QFile::remove(arquivo));
+        modulo.inicia();
+        QVERIFY(modulo.dialogos.caixas.empty());
+        QCOMPARE(modulo.consulta(SqlHistoricosPadrao).toInt(), 40);
+    }
+
+    void historyImportRepeatsWhile11000IsMissing() {
+        ModuloTeste modulo;
+        QFile arquivo(modulo.bancos.tabdef + "QARPA_HISTO.XML");
+        QVERIFY(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        arquivo.write(R"(<?xml version="1.0" encoding="UTF-8"?><DATAPACKET Version="2.0"><METADATA><FIELDS>)"
+                      R"(<FIELD attrname="CODIGO" fieldtype="i4"/><FIELD attrname="DESCRICAO" fieldtype="string" )"
+                      R"(WIDTH="254"/></FIELDS></METADATA><ROWDATA><ROW CODIGO="11001" DESCRICAO="Um"/>)"
+                      R"(<ROW CODIGO="11002" DESCRICAO="Dois"/><ROW CODIGO="11002" DESCRICAO="Repetido"/>)"
+                      R"(</ROWDATA></DATAPACKET>)");
+        arquivo.close();
+
+        modulo.inicia();
+        // The repeated code is refused by the database and skipped in silence.
+        QVERIFY(modulo.dialogos.caixas.empty());
+        QCOMPARE(modulo.consulta(SqlHistoricosPadrao).toInt(), 2);
+        modulo.dm->SQL(QStringLiteral("INSERT INTO DESHIS (HISTO, PRODU) VALUES (11500, 'velho')"));
+        modulo.dm->SQL(QStringLiteral("UPDATE DESHIS SET PRODU = 'alterado' WHERE HISTO = 11001"));
+
+        modulo.encerra();
+        modulo.inicia();
+        QCOMPARE(modulo.consulta(SqlHistoricosPadrao).toInt(), 2);
+        QCOMPARE(modulo.consulta(QStringLiteral("SELECT PRODU FROM DESHIS WHERE HISTO = 11001")), QStringLiteral("Um"));
+        QCOMPARE(modulo.consulta(QStringLiteral("SELECT COUNT(*) FROM DESHIS WHERE HISTO < 11000")), QStringLiteral("3"));
+    }
+
+    void missingHistoryFileIsReportedAndStartGoesOn() {
+        ModuloTeste modulo;
+        QVERIFY(QFile::remove(modulo.bancos.tabdef + "QARPA_HISTO.XML"));
+        modulo.inicia();
+        QCOMPARE(modulo.dialogos.textos(), QStringList{QStringLiteral("Arquivo \"QARPA_HISTO.XML\" na pasta TABDEF!!!")});
+        QCOMPARE(modulo.dialogos.caixas[0].icone, Icone::Nenhum);
+        QCOMPARE(modulo.acoes.finalizacoes, 0);
+        QVERIFY(modulo.dm->Conexao.Connected());
+    }
+
+    void statusBarOnActivation_data() {
+        QTest::addColumn<int>("ano");
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("2015") << 2015 << QString::fromUtf8("Versão Layout: 2015.00");
+        QTest::newRow("2016") << 2016 << QString::fromUtf8("Versão Layout: 2016.00");
+        QTest::newRow("2017") << 2017 << QString::fromUtf8("Versão Layout: 2016.00");
+    }
+
+    void statusBarOnActivation() {
+        QFETCH(int, ano);
+        QFETCH(QString, layout);
+        ModuloTeste modulo(ano);
+        TFrmPrincipalPA8& janela = modulo.inicia();
+        janela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        QTRY_COMPARE(Painel(janela, "rzVrsLayout"), layout);
+        QCOMPARE(Painel(janela, "RzExerc"), QStringLiteral("ANO:%1").arg(ano));
+        QCOMPARE(Painel(janela, "RzVersao"), QString::fromUtf8("Versão : ") + TDM::VersaoExe());
+        QCOMPARE(Painel(janela, "RzScript"), QStringLiteral("Script: 3654"));
+        QCOMPARE(Painel(janela, "rzpcasp"), QString::fromUtf8("Versão Eventos: 8.21.0.16"));
+        QVERIFY(janela.findChild<QLabel*>(QStringLiteral("rzpcasp"))->isVisible());
+        QCOMPARE(Painel(janela, "RzCliente").trimmed(), QString::fromUtf8("MUNICÍPIO DE VÁRZEA ALEGRE"));
+        QVERIFY(!modulo.dm->plano.Connected());
+
+        // Reactivation reads the database again.
+        modulo.dm->SQL(QStringLiteral("UPDATE VERSAO SET NROSCRIPT = 3700"));
+        QWidget outra;
+        outra.show();
+        outra.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&outra));
+        janela.activateWindow();
+        QTRY_COMPARE(Painel(janela, "RzScript"), QStringLiteral("Script: 3700"));
+    }
+
+    void layoutOfTheWindow() {
+        ModuloTeste modulo;
+        TFrmPrincipalPA8& janela = modulo.inicia();
+        const auto* barra = janela.findChild<QToolBox*>();
+        QVERIFY(barra);
+        QStringList grupos;
+        for (int i = 0; i < barra->count(); ++i) grupos << barra->itemText(i);
+        QCOMPARE(grupos, (QStringList{"eVarda", QString::fromUtf8("Parâmetros"), QString::fromUtf8("Relatórios")}));
+
+        const QList<std::pair<const char*, const char*>> botoes = {
+            {"btngerar", "Gerador TXT"}, {"btnmun", "Cód.Municipio"}, {"btnentidade", "Entidades"},
+            {"btncargo", "Cargos"},      {"btnreceita", "Receitas"},  {"BtnLicit", "Licitações"},
+            {"btnAnexos", "   Anexos"}};
+        int anterior = -1;
+        QWidget* grupoAnterior = nullptr;
+        for (const auto& [nome, caption] : botoes) {
+            const auto* botao = janela.findChild<QToolButton*>(QString::fromLatin1(nome));
+            QVERIFY2(botao, nome);
+            QCOMPARE(botao->text(), QString::fromUtf8(caption));
+            QVERIFY2(!botao->isEnabled(), nome);
+            // Top to bottom inside a group.
+            const int posicao = botao->parentWidget()->layout()->indexOf(botao);
+            if (botao->parentWidget() == grupoAnterior) QVERIFY2(posicao > anterior, nome);
+            grupoAnterior = botao->parentWidget();
+            anterior = posicao;
+        }
+
+        const QStringList paineis = {"RzExerc", "RzVersao", "RzScript", "rzpcasp", "rzVrsLayout", "RzFixo", "RzCliente"};
+        const QList<int> larguras = {154, 112, 96, 145, 171, 136};
+        for (int i = 0; i < larguras.size(); ++i)
+            QCOMPARE(janela.findChild<QLabel*>(paineis[i])->width(), larguras[i]);
+        QTRY_VERIFY(janela.findChild<QLabel*>(QStringLiteral("RzCliente"))->x() >
+                    janela.findChild<QLabel*>(QStringLiteral("RzFixo"))->x());
+        int x = -1;
+        for (const QString& nome : paineis) {
+            const auto* painel = janela.findChild<QLabel*>(nome);
+            if (!painel->isVisible()) continue;
+            QVERIFY2(painel->x() > x, qPrintable(nome));
+            x = painel->x();
+        }
+        QCOMPARE(janela.findChild<QWidget*>(QStringLiteral("PnlBanner"))->height(), 84);
+    }
+
+    void captionNamesTheProgramFilesDate() {
+        ModuloTeste modulo;
+        QCOMPARE(modulo.janela(modulo.raiz.filePath("QARPA81.EXE")).windowTitle(), QString());
+
+        ModuloTeste outro;
+        QFile programa(outro.raiz.filePath("qarpa"));
+        QVERIFY(programa.open(QIODevice::WriteOnly));
+        QVERIFY(programa.setFileTime(QDateTime(QDate(2017, 3, 9), QTime(14, 5, 7)), QFileDevice::FileModificationTime));
+        programa.close();
+        QCOMPARE(outro.janela(programa.fileName()).windowTitle(),
+                 QString::fromUtf8("MORV 8.0 - MÓDULO QAR/PA - Atualizado dia 09/03/2017 14:05:07 - Versão: ") +
+                     TDM::VersaoExe());
+    }
+
+    void closeButtonClosesOneChildPerClickThenAsks() {
+        ModuloTeste modulo;
+        TFrmPrincipalPA8& janela = modulo.inicia();
+        janela.AbreFilho(new QWidget);
+        janela.AbreFilho(new QWidget);
+        QCOMPARE(janela.areaMdi()->subWindowList().size(), 2);
+
+        for (int restantes : {1, 0}) {
+            Clica(janela, "SpeedButton1");
+            QTRY_COMPARE(janela.areaMdi()->subWindowList().size(), restantes);
+        }
+        QVERIFY(modulo.dialogos.perguntas.empty());
+
+        modulo.dialogos.proximaResposta(false);
+        Clica(janela, "SpeedButton1");
+        QCOMPARE(modulo.acoes.finalizacoes, 0);
+        modulo.dialogos.proximaResposta(true);
+        Clica(janela, "SpeedButton1");
+        QCOMPARE(modulo.acoes.finalizacoes, 1);
+        const Pergunta pergunta{QString::fromUtf8("Atenção"), QString::fromUtf8("Deseja Finalizar o Módulo QAR/PA?")};
+        QCOMPARE(modulo.dialogos.perguntas, (std::vector<Pergunta>{pergunta, pergunta}));
+    }
+
+    void generatorButtonReplacesTheActiveChild() {
+        ModuloTeste modulo;
+        TFrmPrincipalPA8& janela = modulo.inicia();
+        int criadas = 0;
+        janela.defineFabricaGerador([&criadas] {
+            auto* gerador = new QWidget;
+            gerador->setObjectName(QStringLiteral("FrmGerador%1").arg(++criadas));
+            return gerador;
+        });
+        Clica(janela, "btngerar");
+        Clica(janela, "btngerar");
+        QTRY_COMPARE(janela.areaMdi()->subWindowList().size(), 1);
+        QMdiSubWindow* filho = janela.areaMdi()->subWindowList().first();
+        QCOMPARE(filho->widget()->objectName(), QStringLiteral("FrmGerador2"));
+        QVERIFY(filho->isMaximized());
+    }
+
+    void waitWindow() {
+        {
+            TfrmAguardeVista aguarde;
+            QCOMPARE(frmAguardeVista, &aguarde);
+            QCOMPARE(aguarde.size(), QSize(400, 100));
+            QVERIFY(aguarde.windowFlags() & Qt::FramelessWindowHint);
+            QCOMPARE(aguarde.findChild<QLabel*>(QStringLiteral("lblCaption"))->text(), QStringLiteral("Aguarde..."));
+            QCOMPARE(aguarde.findChild<QLabel*>(QStringLiteral("Lmens1"))->text(), QStringLiteral("..."));
+            aguarde.defineCaption(QStringLiteral("Aguarde...\rCalculando"));
+            QCOMPARE(aguarde.lblCaption->text(), QStringLiteral("Aguarde...\nCalculando"));
+
+            aguarde.show();
+            QVERIFY(!aguarde.findChild<QProgressBar*>(QStringLiteral("PROGRESS"))->isVisible());
+            QVERIFY(QApplication::overrideCursor());
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            aguarde.hide();
+            QVERIFY(!QApplication::overrideCursor());
+            aguarde.show();
+        }
+        QVERIFY(!frmAguardeVista);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void unhandledErrorsReachTheApplicationHandler() {
+        DialogosRoteirizados dialogos;
+        AcoesGravadas acoes;
+        TfrmAppException tratador(dialogos, acoes);
+        static_cast<AplicacaoQarpa*>(qApp)->Liga_AppException(&tratador);
+        QPushButton botao;
+        QString erro;
+        QObject::connect(&botao, &QPushButton::clicked, [&erro] {
+            if (erro.isEmpty()) throw Abortado();
+            throw ErroDataset(erro);
+        });
+        QTest::mouseClick(&botao, Qt::LeftButton);
+        QVERIFY(dialogos.caixas.empty());
+        erro = QStringLiteral("Field 'NOME' must have a value");
+        QTest::mouseClick(&botao, Qt::LeftButton);
+        QCOMPARE(dialogos.textos(), QStringList{QStringLiteral("O Campo 'NOME' deve ser preenchido!!")});
+        static_cast<AplicacaoQarpa*>(qApp)->Liga_AppException(nullptr);
+    }
+
+    void reconnectionOpensANewAttachment() {
+        ModuloTeste modulo;
+        modulo.dm->Conexao.Open();
+        const QString sql = QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE");
+        const QString antes = modulo.consulta(sql);
+        AcoesPrograma().ReconectaConexao();
+        QVERIFY(modulo.dm->Conexao.Connected());
+        QVERIFY(modulo.consulta(sql) != antes);
+    }
+};
+
+int main(int argc, char** argv) {
+    qarpa::AplicacaoQarpa aplicacao(argc, argv);
+    PrincipalTest teste;
+    return QTest::qExec(&teste, argc, argv);
+}
+
+#include "PrincipalTest.moc"

@@ -1,0 +1,58 @@
+#pragma once
+// The dialog seam of the window tests: every box, question and folder
+// request is recorded in order; answers are set before the action that asks
+// (proximaResposta, proximaPasta). A question without a scripted answer is
+// recorded as unexpected and answered No, the default button.
+#include "common/Dialogos.h"
+#include "errors/AcoesAplicacao.h"
+
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+namespace qarpa::teste {
+
+struct Pergunta {
+    QString titulo;
+    QString texto;
+    bool operator==(const Pergunta&) const = default;
+};
+
+class DialogosRoteirizados : public Dialogos {
+public:
+    void proximaResposta(bool sim) { respostas_.push_back(sim); }
+    void proximaPasta(std::optional<QString> pasta) { pastas_.push_back(std::move(pasta)); }
+
+    std::vector<CaixaMensagem> caixas;
+    std::vector<Pergunta> perguntas;
+    // Questions and folder requests that found no scripted answer.
+    QStringList inesperados;
+
+    // The texts of the boxes shown so far, in order.
+    QStringList textos() const;
+
+    void mensagem(const CaixaMensagem& caixa) override;
+    bool confirma(const QString& titulo, const QString& texto) override;
+    std::optional<QString> escolhePasta(const QString& titulo, const QString& pastaInicial) override;
+
+private:
+    std::deque<bool> respostas_;
+    std::deque<std::optional<QString>> pastas_;
+};
+
+// Application actions recorded instead of taken; a reconnection can be
+// delegated to a real implementation.
+class AcoesGravadas : public AcoesAplicacao {
+public:
+    int reconexoes = 0;
+    int finalizacoes = 0;
+    AcoesAplicacao* reconexaoReal = nullptr;
+
+    void ReconectaConexao() override {
+        ++reconexoes;
+        if (reconexaoReal) reconexaoReal->ReconectaConexao();
+    }
+    void FinalizaAplicacao() override { ++finalizacoes; }
+};
+
+}  // namespace qarpa::teste
