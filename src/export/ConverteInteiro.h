@@ -1,0 +1,11 @@
+#pragma once
+// Text to integer as the export's checks read codes and years.
+#include <QString>
+
+namespace qarpa {
+
+// Decimal digits with an optional sign, surrounding blanks ignored. Throws
+// ErroConversao ("'<texto>' is not a valid integer value") for anything else.
+int ConverteInteiro(const QString& texto);
+
+}  // namespace qarpa

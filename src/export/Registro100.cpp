@@ -1,0 +1,107 @@
+// Record 100: one line per journal entry of the period, written event code by
+// event code (for the budget-law file, event code and key), debits before
+// credits. The entry statement is read once, straight from the cursor; each
+// line is rendered as it arrives and waits in a temporary file until its
+// group's turn, when the two sequence numbers go in.
+#include "common/Excecoes.h"
+#include "data/BaseDados.h"
+#include "data/firebird/Comando.h"
+#include "export/ConsultaLancamentos.h"
+#include "export/ExportacaoEvarda.h"
+#include "export/GruposLancamento.h"
+#include "export/LicitacoesExportacao.h"
+#include "export/LinhasPendentes.h"
+#include "export/MontadorRegistro100.h"
+#include "export/PessoasPeriodo.h"
+
+#include <optional>
+
+namespace qarpa {
+namespace {
+
+// How many rows are fetched between two looks at the cancel request.
+constexpr int LinhasEntreVerificacoes = 256;
+
+void EscreveNumero(QString& linha, int posicao, qint64 numero)
+{
+    const QString digitos = QString::number(numero).rightJustified(10, QLatin1Char('0')).right(10);
+    linha.replace(posicao, 10, digitos);
+}
+
+// The exercise year, read from CADCLI when the run has not read it yet.
+void GaranteAno(ExportacaoEvarda& run)
+{
+    if (!run.Ano.isEmpty()) return;
+    DatasetCliente& cliente = run.dm.QrCliente;
+    if (!cliente.ativo()) cliente.Open();
+    cliente.primeiro();
+    run.Ano = cliente.texto(QStringLiteral("MEXER")).trimmed();
+}
+
+}  // namespace
+
+void Registro_100(ExportacaoEvarda& run)
+{
+    run.CRIAR_ARQ(QStringLiteral("100 - Registros de Lançamento"));
+    GaranteAno(run);
+    // The run builds the persons list in its step 10; a writer called on its own builds it here.
+    if (!run.dm.CdsRet.ativo()) MontaListaPessoas(run);
+    const PessoasPeriodo pessoas(run.dm.CdsRet);
+
+    run.dm.Conexao.Open();
+    std::optional<fb::Transacao> propria;
+    fb::Transacao* transacao = run.dm.Transacao && run.dm.Transacao->ativa() ? &*run.dm.Transacao : nullptr;
+    if (!transacao) transacao = &propria.emplace(run.dm.Conexao.anexo(), fb::ModoTransacao::Leitura);
+
+    const LicitacoesExportacao licitacoes(*transacao);
+    fb::Comando consulta(*transacao, SqlLancamentos(run));
+    consulta.executa();
+    MontadorRegistro100 montador(run, consulta, pessoas, licitacoes);
+    GruposLancamento grupos(consulta, run.Referencia == QLatin1String("901"));
+    const int operacao = consulta.indiceColuna(QStringLiteral("OPERACAO"));
+
+    LinhasPendentes pendentes;
+    LinhaMontada montada;
+    int total = 0;
+    while (consulta.proxima()) {
+        if (++total % LinhasEntreVerificacoes == 0) run.verificaCancelamento();
+        const quint32 grupo = grupos.grupoDe(consulta);
+        const QString lado = consulta.valor(operacao).value_or(QString());
+        // Both amounts zero: counted, never written.
+        if (lado != QLatin1String("D") && lado != QLatin1String("C")) continue;
+        montador.monta(consulta, montada);
+        pendentes.acrescenta(grupo, lado == QLatin1String("C"), montada.linha, montada.mensagens);
+    }
+    consulta.fecha();
+    propria.reset();
+
+    const std::vector<quint32> ordem = grupos.ordem();
+    std::vector<quint32> posicao(ordem.size());
+    for (quint32 i = 0; i < ordem.size(); ++i) posicao[ordem[i]] = i;
+    pendentes.ordena(posicao);
+
+    const auto& entradas = pendentes.entradas();
+    std::size_t proxima = 0;
+    QString linha;
+    QStringList mensagens;
+    for (const quint32 grupo : ordem) {
+        run.verificaCancelamento();
+        run.observador.progressoLinhas(0, total);
+        for (const bool credito : {false, true}) {
+            run.verificaCancelamento();
+            for (; proxima < entradas.size() && entradas[proxima].grupo == grupo &&
+                   entradas[proxima].credito() == credito;
+                 ++proxima) {
+                run.verificaCancelamento();
+                pendentes.le(entradas[proxima], linha, mensagens);
+                EscreveNumero(linha, montador.posicaoSequencia(), ++run.Sequencia);
+                EscreveNumero(linha, montador.posicaoSequenciaContabil(), ++run.SequenciaContabil);
+                for (const QString& mensagem : mensagens) run.inconsistencia(mensagem);
+                run.Arquivo->escreveLinha(linha);
+            }
+        }
+    }
+    run.Fecha_arq(total);
+}
+
+}  // namespace qarpa
