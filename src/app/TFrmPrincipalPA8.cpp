@@ -284,7 +284,9 @@ void TFrmPrincipalPA8::showEvent(QShowEvent* evento) {
     QMainWindow::showEvent(evento);
     if (iniciado_) return;
     iniciado_ = true;
-    if (IniciaModulo() && isActiveWindow()) AtualizaBarraStatus();
+    // The frame is the active window once started; without a window manager
+    // no activation may follow, so the status bar is read here as well.
+    if (IniciaModulo()) AtualizaBarraStatus();
 }
 
 bool TFrmPrincipalPA8::event(QEvent* evento) {

@@ -1,0 +1,92 @@
+#pragma once
+// The generator window "Gerador de Arquivos (eVarda)": the choices of a run,
+// the status list of the record types, the inconsistencies memo and the two
+// bars. It watches the export run it starts and keeps itself responsive
+// while the run works on the user-interface thread.
+#include "common/Dialogos.h"
+#include "export/ObservadorExportacao.h"
+
+#include <QElapsedTimer>
+#include <QIcon>
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace qarpa {
+
+class TDM;
+
+class TFrmGerador : public QWidget, public ObservadorExportacao {
+    Q_OBJECT
+public:
+    TFrmGerador(TDM& dm, Dialogos& dialogos, QWidget* parent = nullptr);
+
+    // The command line's "design" switch: the run appends the accounting
+    // sequence to every history complement.
+    void defineDesign(bool design) { design_ = design; }
+
+    void FormShow();
+    void sbClick();
+    void BtnConfirmaClick();
+    void BtnFecharClick();
+
+    const QIcon& iconeStatus(ImagemStatus imagem) const { return icones_[static_cast<size_t>(imagem)]; }
+
+    // ObservadorExportacao
+    void linhaMemo(const QString& texto) override;
+    void statusAberto(const QString& legenda) override;
+    void statusFechado(int registros, const QString& data, ImagemStatus imagem) override;
+    void statusFalhou() override;
+    void progressoTipos(int feitos, int total) override;
+    void progressoLinhas(int feitas, int total) override;
+    bool cancelamentoPedido() override;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void montaTela();
+    QWidget* montaEscolhas();
+    QWidget* montaLegenda();
+    void passaAExecutar();
+    void voltaAoRepouso();
+    // Lets pending window messages run, at most every few tens of milliseconds.
+    void atendeEventos();
+    void atendeEventosAgora();
+
+    TDM& dm_;
+    Dialogos& dialogos_;
+    std::array<QIcon, 4> icones_;
+    bool design_ = false;
+    bool mostrada_ = false;
+    bool executando_ = false;
+    bool cursorEspera_ = false;
+    bool Para = false;
+    QElapsedTimer ultimaAtencao_;
+    QTreeWidgetItem* linhaAtual_ = nullptr;
+
+    QComboBox* CbMes;
+    QCheckBox* ckretifica;
+    QComboBox* cbent;
+    QLineEdit* EdDeclara;
+    QLineEdit* edtLocal;
+    QToolButton* SB;
+    QTreeWidget* lstArqs;
+    QPlainTextEdit* Memoerro;
+    QProgressBar* p1;
+    QProgressBar* p2;
+    QPushButton* btnconfirma;
+    QPushButton* btnfechar;
+};
+
+}  // namespace qarpa
