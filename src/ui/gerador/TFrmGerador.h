@@ -73,7 +73,8 @@ private:
     bool cursorEspera_ = false;
     bool Para = false;
     QElapsedTimer ultimaAtencao_;
-    QTreeWidgetItem* linhaAtual_ = nullptr;
+    QTreeWidgetItem* linhaAtual_ = nullptr;  // the last row added
+    bool linhaAberta_ = false;
 
     QComboBox* CbMes;
     QCheckBox* ckretifica;

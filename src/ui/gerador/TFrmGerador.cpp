@@ -1,0 +1,334 @@
+#include "ui/gerador/TFrmGerador.h"
+
+#include "common/Funcoes.h"
+#include "data/BaseDados.h"
+#include "export/ExportacaoEvarda.h"
+#include "ui/TextoTela.h"
+#include "ui/gerador/IconesStatus.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace qarpa {
+namespace {
+
+const QString Fechar = QStringLiteral("Fecha&r");
+const QString Cancelar = QStringLiteral("Cancela&r");
+// Pending messages run at most this often from the polling calls, so that a
+// click on "Cancela&r" is seen well within half a second.
+constexpr int IntervaloAtencaoMs = 50;
+
+QLabel* Painel(const QString& nome, const QString& texto) {
+    auto* painel = new QLabel(texto);
+    painel->setObjectName(nome);
+    painel->setAutoFillBackground(true);
+    painel->setFrameShape(QFrame::StyledPanel);
+    QFont fonte = painel->font();
+    fonte.setBold(true);
+    painel->setFont(fonte);
+    return painel;
+}
+
+// Restores the idle state however BtnConfirmaClick leaves, an exception included.
+template <typename F>
+struct AoSair {
+    F acao;
+    ~AoSair() { acao(); }
+};
+template <typename F>
+AoSair(F) -> AoSair<F>;
+
+}  // namespace
+
+TFrmGerador::TFrmGerador(TDM& dm, Dialogos& dialogos, QWidget* parent)
+    : QWidget(parent), dm_(dm), dialogos_(dialogos) {
+    setObjectName(QStringLiteral("FrmGerador"));
+    setWindowTitle(QStringLiteral("Gerador de Arquivos (eVarda)"));
+    for (ImagemStatus imagem : {ImagemStatus::Preenchendo, ImagemStatus::Sucesso, ImagemStatus::Erro, ImagemStatus::Vazio})
+        icones_[static_cast<size_t>(imagem)] = DesenhaIconeStatus(imagem);
+    montaTela();
+}
+
+void TFrmGerador::montaTela() {
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Painel(QStringLiteral("PnTitulo"), QStringLiteral("   Gerador de Arquivos (eVarda)")));
+    layout->addWidget(montaEscolhas());
+
+    lstArqs = new QTreeWidget;
+    lstArqs->setObjectName(QStringLiteral("lstArqs"));
+    lstArqs->setHeaderLabels({QStringLiteral("Arquivo"), QStringLiteral("Registros"), QStringLiteral("Data")});
+    lstArqs->setColumnWidth(0, 400);
+    lstArqs->setColumnWidth(1, 90);
+    lstArqs->setColumnWidth(2, 490);
+    lstArqs->setRootIsDecorated(false);
+    lstArqs->setStyleSheet(QStringLiteral("QTreeWidget::item { border-bottom: 1px solid #d0d0d0; "
+                                          "border-right: 1px solid #d0d0d0; }"));
+    layout->addWidget(lstArqs, 1);
+    layout->addWidget(montaLegenda());
+
+    layout->addWidget(Painel(QStringLiteral("RzPanel1"), QString::fromUtf8("    Inconsistências")));
+    Memoerro = new QPlainTextEdit;
+    Memoerro->setObjectName(QStringLiteral("Memoerro"));
+    Memoerro->setReadOnly(true);
+    layout->addWidget(Memoerro, 2);
+
+    p1 = new QProgressBar;
+    p1->setObjectName(QStringLiteral("p1"));
+    p2 = new QProgressBar;
+    p2->setObjectName(QStringLiteral("p2"));
+    for (QProgressBar* barra : {p1, p2}) {
+        barra->setRange(0, 1);
+        barra->setValue(0);
+        layout->addWidget(barra);
+    }
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    btnconfirma = new QPushButton(QStringLiteral("&Gerar TXT"));
+    btnconfirma->setObjectName(QStringLiteral("btnconfirma"));
+    btnfechar = new QPushButton(Fechar);
+    btnfechar->setObjectName(QStringLiteral("btnfechar"));
+    botoes->addWidget(btnconfirma);
+    botoes->addWidget(btnfechar);
+    layout->addLayout(botoes);
+
+    connect(btnconfirma, &QPushButton::clicked, this, &TFrmGerador::BtnConfirmaClick);
+    connect(btnfechar, &QPushButton::clicked, this, &TFrmGerador::BtnFecharClick);
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, btnfechar, &QPushButton::click);
+}
+
+QWidget* TFrmGerador::montaEscolhas() {
+    auto* escolhas = new QWidget;
+    auto* formulario = new QFormLayout(escolhas);
+
+    CbMes = new QComboBox;
+    CbMes->setObjectName(QStringLiteral("CbMes"));
+    CbMes->addItems({QString::fromUtf8("401 - 1º QUADRIMESTRE"), QString::fromUtf8("402 - 2º QUADRIMESTRE"),
+                     QString::fromUtf8("403 - 3º QUADRIMESTRE"), QStringLiteral("901 - LOA"),
+                     QString::fromUtf8("999 - BALANÇO GERAL")});
+    CbMes->setCurrentIndex(-1);
+    ckretifica = new QCheckBox(QStringLiteral("Retificadora"));
+    ckretifica->setObjectName(QStringLiteral("ckretifica"));
+    auto* referencia = new QHBoxLayout;
+    referencia->addWidget(CbMes, 1);
+    referencia->addWidget(ckretifica);
+    formulario->addRow(QString::fromUtf8("Referência"), referencia);
+
+    cbent = new QComboBox;
+    cbent->setObjectName(QStringLiteral("cbent"));
+    formulario->addRow(QStringLiteral("Entidade"), cbent);
+
+    EdDeclara = new QLineEdit;
+    EdDeclara->setObjectName(QStringLiteral("EdDeclara"));
+    formulario->addRow(QString::fromUtf8("Código da Última Declaração"), EdDeclara);
+
+    edtLocal = new QLineEdit;
+    edtLocal->setObjectName(QStringLiteral("edtLocal"));
+    edtLocal->setReadOnly(true);
+    SB = new QToolButton;
+    SB->setObjectName(QStringLiteral("SB"));
+    SB->setText(QStringLiteral("..."));
+    connect(SB, &QToolButton::clicked, this, &TFrmGerador::sbClick);
+    auto* local = new QHBoxLayout;
+    local->addWidget(edtLocal, 1);
+    local->addWidget(SB);
+    formulario->addRow(QString::fromUtf8("Local onde o arquivo será gerado"), local);
+    return escolhas;
+}
+
+QWidget* TFrmGerador::montaLegenda() {
+    auto* legenda = new QWidget;
+    legenda->setObjectName(QStringLiteral("legenda"));
+    auto* linha = new QHBoxLayout(legenda);
+    const std::pair<ImagemStatus, const char*> itens[] = {
+        {ImagemStatus::Sucesso, "Arquivo Gerado com Sucesso"},
+        {ImagemStatus::Erro, "Arquivo Criado com Erros"},
+        {ImagemStatus::Preenchendo, "Arquivo sendo Preenchido"},
+        {ImagemStatus::Vazio, "Arquivo sem Registros"},
+    };
+    for (const auto& [imagem, texto] : itens) {
+        auto* figura = new QLabel;
+        figura->setPixmap(iconeStatus(imagem).pixmap(16, 16));
+        linha->addWidget(figura);
+        linha->addWidget(new QLabel(QString::fromUtf8(texto)));
+        linha->addSpacing(16);
+    }
+    linha->addStretch();
+    return legenda;
+}
+
+void TFrmGerador::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    // A restored or re-shown window keeps the list it was given first.
+    if (mostrada_) return;
+    mostrada_ = true;
+    FormShow();
+}
+
+void TFrmGerador::FormShow() {
+    cbent->clear();
+    DatasetCliente& entidades = dm_.CdsAux;
+    entidades.Close();
+    entidades.CommandText = QStringLiteral("SELECT * FROM TABEMPRESA ORDER BY EMPRESA ASC");
+    entidades.Params.clear();
+    entidades.Open();
+    if (entidades.recordCount() > 1) cbent->addItem(QStringLiteral("0000 - CONSOLIDADO"));
+    for (entidades.primeiro(); !entidades.eof(); entidades.proximo())
+        cbent->addItem(ZeroEsquerda(entidades.texto(QStringLiteral("EMPRESA")), 4) + QStringLiteral(" - ") +
+                       entidades.texto(QStringLiteral("NOME")));
+    entidades.Close();
+    cbent->setCurrentIndex(cbent->count() > 0 ? 0 : -1);
+}
+
+void TFrmGerador::sbClick() {
+    if (const auto pasta = dialogos_.escolhePasta(QString::fromUtf8("Selecione onde o Arquivo será Gerado"),
+                                                  edtLocal->text()))
+        edtLocal->setText(*pasta + QDir::separator());
+}
+
+void TFrmGerador::BtnConfirmaClick() {
+    if (executando_) return;
+    Para = false;
+    Memoerro->clear();
+    lstArqs->clear();
+    linhaAtual_ = nullptr;
+
+    ParametrosExportacao parametros;
+    parametros.itemReferencia = CbMes->currentText();
+    const QString entidade = cbent->currentText();
+    parametros.entidadeInformada = !entidade.trimmed().isEmpty();
+    parametros.entidade = entidade.left(4).toInt();
+    parametros.pasta = edtLocal->text();
+    parametros.retificadora = ckretifica->isChecked();
+    parametros.declaracao = EdDeclara->text();
+    parametros.design = design_;
+
+    // A second click while the run lets messages run would start a nested
+    // run on the same file and counters.
+    executando_ = true;
+    btnconfirma->setEnabled(false);
+    AoSair repouso{[this] { voltaAoRepouso(); }};
+
+    ExportacaoEvarda run(dm_, *this);
+    run.executa(parametros);
+    if (run.parametros.pasta != parametros.pasta) edtLocal->setText(run.parametros.pasta);
+}
+
+// The run resets both bars once its checks have passed: from then on the
+// close button cancels instead of closing.
+void TFrmGerador::passaAExecutar() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    cursorEspera_ = true;
+    btnfechar->setText(Cancelar);
+    btnfechar->setEnabled(true);
+    atendeEventosAgora();
+}
+
+// A failed or cancelled run also gets "Fecha&r" back, so that the next
+// click closes the window instead of announcing a cancel.
+void TFrmGerador::voltaAoRepouso() {
+    if (cursorEspera_) QApplication::restoreOverrideCursor();
+    cursorEspera_ = false;
+    btnfechar->setText(Fechar);
+    btnconfirma->setEnabled(true);
+    executando_ = false;
+}
+
+void TFrmGerador::BtnFecharClick() {
+    Para = true;
+    if (btnfechar->text() != Cancelar) {
+        if (auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            moldura->close();
+        else
+            close();
+        return;
+    }
+    btnfechar->setText(Fechar);
+    dialogos_.mensagem(
+        {QString::fromUtf8("Atenção"), QString::fromUtf8("Operação Cancelada pelo Usuário!!!"), Icone::Aviso});
+}
+
+// Closing in the middle of a run would free the window under the run: it
+// counts as a cancel request instead.
+void TFrmGerador::closeEvent(QCloseEvent* evento) {
+    if (executando_) {
+        Para = true;
+        evento->ignore();
+        return;
+    }
+    QWidget::closeEvent(evento);
+}
+
+void TFrmGerador::atendeEventos() {
+    if (ultimaAtencao_.isValid() && ultimaAtencao_.elapsed() < IntervaloAtencaoMs) return;
+    atendeEventosAgora();
+}
+
+void TFrmGerador::atendeEventosAgora() {
+    QCoreApplication::processEvents();
+    ultimaAtencao_.restart();
+}
+
+void TFrmGerador::linhaMemo(const QString& texto) { Memoerro->appendPlainText(TextoTela(texto)); }
+
+void TFrmGerador::statusAberto(const QString& legenda) {
+    linhaAtual_ = new QTreeWidgetItem(lstArqs, {legenda});
+    linhaAtual_->setIcon(0, iconeStatus(ImagemStatus::Preenchendo));
+    linhaAberta_ = true;
+    lstArqs->scrollToItem(linhaAtual_);
+    atendeEventosAgora();
+    lstArqs->setFocus();
+}
+
+void TFrmGerador::statusFechado(int registros, const QString& data, ImagemStatus imagem) {
+    // After a cancel request no row was opened for this record type.
+    if (linhaAberta_) {
+        linhaAtual_->setText(1, QString::number(registros));
+        linhaAtual_->setText(2, data);
+        linhaAtual_->setIcon(0, iconeStatus(imagem));
+        linhaAberta_ = false;
+    }
+    atendeEventosAgora();
+}
+
+void TFrmGerador::statusFalhou() {
+    if (linhaAtual_) linhaAtual_->setIcon(0, iconeStatus(ImagemStatus::Erro));
+}
+
+void TFrmGerador::progressoTipos(int feitos, int total) {
+    if (feitos == 0 && executando_ && !cursorEspera_) passaAExecutar();
+    p1->setRange(0, std::max(total, 1));
+    p1->setValue(feitos);
+    atendeEventos();
+}
+
+void TFrmGerador::progressoLinhas(int feitas, int total) {
+    p2->setRange(0, std::max(total, 1));
+    p2->setValue(feitas);
+    atendeEventos();
+}
+
+bool TFrmGerador::cancelamentoPedido() {
+    atendeEventos();
+    return Para;
+}
+
+}  // namespace qarpa

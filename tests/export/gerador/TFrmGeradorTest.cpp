@@ -1,0 +1,245 @@
+// The generator window on fixture databases, driven by object names with a
+// scripted dialog seam: entity list, folder, a full run, a cancel during the
+// journal records and a run stopped by the pre-checks.
+#include "config/AmbienteConfig.h"
+#include "data/BaseDados.h"
+#include "fixtures/BancosTeste.h"
+#include "ui/DialogosRoteirizados.h"
+#include "ui/gerador/TFrmGerador.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <set>
+
+using namespace qarpa;
+using namespace qarpa::teste;
+
+namespace {
+
+// A fresh database pair, the configuration pointed at it, and a window whose
+// data module and window share the recorded dialog seam.
+struct Ambiente {
+    Ambiente() {
+        bancos = CriaBancosTeste(raiz.path());
+        AmbienteConfig ambiente = AmbienteConfigPadrao();
+        ambiente.pastaForcada = bancos.pasta;
+        DefineAmbienteConfig(ambiente);
+        dm = std::make_unique<TDM>(dialogos, acoes);
+        QDir(raiz.path()).mkdir(QStringLiteral("saida"));
+        saida = raiz.filePath(QStringLiteral("saida"));
+    }
+    ~Ambiente() {
+        janela.reset();
+        dm.reset();
+        DefineAmbienteConfig(AmbienteConfigPadrao());
+    }
+
+    TFrmGerador& abre() {
+        janela = std::make_unique<TFrmGerador>(*dm, dialogos);
+        janela->show();
+        return *janela;
+    }
+    template <typename T>
+    T* componente(const char* nome) {
+        T* achado = janela->findChild<T*>(QString::fromLatin1(nome));
+        if (!achado) qFatal("no component %s", nome);
+        return achado;
+    }
+    // Chooses the period and the entity items and the folder through SB.
+    void escolhe(int periodo, int entidade) {
+        componente<QComboBox>("CbMes")->setCurrentIndex(periodo);
+        componente<QComboBox>("cbent")->setCurrentIndex(entidade);
+        dialogos.proximaPasta(saida);
+        QTest::mouseClick(componente<QToolButton>("SB"), Qt::LeftButton);
+    }
+    void gera() { QTest::mouseClick(componente<QPushButton>("btnconfirma"), Qt::LeftButton); }
+
+    struct Linha {
+        QString arquivo, registros;
+        qint64 icone;
+    };
+    std::vector<Linha> linhas() {
+        std::vector<Linha> lista;
+        QTreeWidget* arquivos = componente<QTreeWidget>("lstArqs");
+        for (int i = 0; i < arquivos->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = arquivos->topLevelItem(i);
+            lista.push_back({item->text(0), item->text(1), item->icon(0).cacheKey()});
+        }
+        return lista;
+    }
+    qint64 icone(ImagemStatus imagem) const { return janela->iconeStatus(imagem).cacheKey(); }
+
+    QTemporaryDir raiz;
+    BancosTeste bancos;
+    DialogosRoteirizados dialogos;
+    AcoesGravadas acoes;
+    std::unique_ptr<TDM> dm;
+    std::unique_ptr<TFrmGerador> janela;
+    QString saida;
+};
+
+}  // namespace
+
+class TFrmGeradorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void componentesEListaDeEntidades();
+    void umaEntidadeNaoTemConsolidado();
+    void geraOArquivoPeloBotao();
+    void cancelaDuranteOsLancamentos();
+    void preChecagemListaOsErros();
+    void escFechaAJanelaParada();
+};
+
+void TFrmGeradorTest::componentesEListaDeEntidades() {
+    Ambiente a;
+    a.abre();
+    QComboBox* meses = a.componente<QComboBox>("CbMes");
+    QCOMPARE(meses->count(), 5);
+    QCOMPARE(meses->currentIndex(), -1);
+    QCOMPARE(meses->itemText(4), QString::fromUtf8("999 - BALANÇO GERAL"));
+    QComboBox* entidades = a.componente<QComboBox>("cbent");
+    QCOMPARE(entidades->count(), 4);
+    QCOMPARE(entidades->currentText(), QStringLiteral("0000 - CONSOLIDADO"));
+    QCOMPARE(entidades->itemText(2), QString::fromUtf8("0002 - CÂMARA MUNICIPAL DE VÁRZEA ALEGRE"));
+    QVERIFY(a.componente<QLineEdit>("edtLocal")->isReadOnly());
+    QCOMPARE(a.componente<QPushButton>("btnconfirma")->text(), QStringLiteral("&Gerar TXT"));
+    QCOMPARE(a.componente<QPushButton>("btnfechar")->text(), QStringLiteral("Fecha&r"));
+    const QTreeWidget* arquivos = a.componente<QTreeWidget>("lstArqs");
+    QCOMPARE(arquivos->headerItem()->text(2), QStringLiteral("Data"));
+    QCOMPARE(arquivos->columnWidth(0), 400);
+    std::set<QByteArray> icones;  // four distinct pictures
+    for (ImagemStatus imagem : {ImagemStatus::Preenchendo, ImagemStatus::Sucesso, ImagemStatus::Erro, ImagemStatus::Vazio}) {
+        const QImage figura = a.janela->iconeStatus(imagem).pixmap(16, 16).toImage();
+        icones.insert(QByteArray(reinterpret_cast<const char*>(figura.constBits()), figura.sizeInBytes()));
+    }
+    QCOMPARE(icones.size(), size_t(4));
+
+    QTest::mouseClick(a.componente<QToolButton>("SB"), Qt::LeftButton);  // cancelled: nothing changes
+    QCOMPARE(a.dialogos.inesperados, QStringList{QString::fromUtf8("Selecione onde o Arquivo será Gerado")});
+    QVERIFY(a.componente<QLineEdit>("edtLocal")->text().isEmpty());
+}
+
+void TFrmGeradorTest::umaEntidadeNaoTemConsolidado() {
+    Ambiente a;
+    a.dm->SQL(QStringLiteral("DELETE FROM TABEMPRESA WHERE EMPRESA > 1"));
+    a.abre();
+    QComboBox* entidades = a.componente<QComboBox>("cbent");
+    QCOMPARE(entidades->count(), 1);
+    QCOMPARE(entidades->currentText(), QString::fromUtf8("0001 - PREFEITURA MUNICIPAL DE VÁRZEA ALEGRE"));
+}
+
+void TFrmGeradorTest::geraOArquivoPeloBotao() {
+    Ambiente a;
+    a.abre();
+    a.escolhe(0, 0);
+    QCOMPARE(a.componente<QLineEdit>("edtLocal")->text(), a.saida + QDir::separator());
+    a.gera();
+
+    QFile arquivo(a.saida + QStringLiteral("/1QUADRIMESTRE.TXT"));
+    QVERIFY(arquivo.open(QIODevice::ReadOnly));
+    const QList<QByteArray> linhasArquivo = arquivo.readAll().split('\n');
+    const std::vector<Ambiente::Linha> linhas = a.linhas();
+    QCOMPARE(linhas.size(), size_t(5));
+    const QStringList legendas{QString::fromUtf8("000 - Identificação das Informações"),
+                               QStringLiteral("010 - Ordenadores/Contadores"), QStringLiteral("020 - Fontes de Recurso"),
+                               linhas[3].arquivo, QStringLiteral("999 - Indicador de Fim de Arquivo")};
+    int total = 0;
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        QCOMPARE(linhas[i].arquivo, legendas[int(i)]);
+        total += linhas[i].registros.toInt();
+    }
+    QVERIFY(linhas[3].arquivo.startsWith(QStringLiteral("100 - ")));
+    QCOMPARE(linhas[1].registros, QStringLiteral("6"));
+    QCOMPARE(linhas[2].registros, QStringLiteral("7"));
+    QCOMPARE(linhas[1].icone, a.icone(ImagemStatus::Sucesso));
+    QCOMPARE(linhasArquivo.size() - 1, total);  // the last CR LF leaves an empty piece
+
+    const bool inconsistente = !a.componente<QPlainTextEdit>("Memoerro")->toPlainText().isEmpty();
+    QCOMPARE(linhas[3].icone, a.icone(inconsistente ? ImagemStatus::Erro : ImagemStatus::Sucesso));
+    QCOMPARE(a.dialogos.textos().last(), inconsistente ? QStringLiteral("Existem Arquivos Gerados com Erro!")
+                                                       : QStringLiteral("Arquivos Gerados com Sucesso!"));
+    QCOMPARE(a.componente<QProgressBar>("p1")->value(), 4);
+    QCOMPARE(a.componente<QPushButton>("btnfechar")->text(), QStringLiteral("Fecha&r"));
+    QVERIFY(a.componente<QPushButton>("btnconfirma")->isEnabled());
+}
+
+void TFrmGeradorTest::cancelaDuranteOsLancamentos() {
+    Ambiente a;
+    a.abre();
+    a.escolhe(4, 0);
+    bool geracaoBloqueada = false;
+    QString legendaDoFechar;
+    // The run lets messages run when the journal row opens: press cancel there.
+    QTimer vigia;
+    vigia.setInterval(0);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        const std::vector<Ambiente::Linha> linhas = a.linhas();
+        if (linhas.empty() || !linhas.back().arquivo.startsWith(QStringLiteral("100 - "))) return;
+        vigia.stop();
+        geracaoBloqueada = !a.componente<QPushButton>("btnconfirma")->isEnabled();
+        legendaDoFechar = a.componente<QPushButton>("btnfechar")->text();
+        a.componente<QPushButton>("btnfechar")->click();
+    });
+    vigia.start();
+    a.gera();
+
+    QVERIFY(geracaoBloqueada);
+    QCOMPARE(legendaDoFechar, QStringLiteral("Cancela&r"));
+    const QStringList textos = a.dialogos.textos();
+    QCOMPARE(textos.size(), 2);
+    QCOMPARE(textos[0], QString::fromUtf8("Operação Cancelada pelo Usuário!!!"));
+    QVERIFY2(textos[1].startsWith(
+                 QString::fromUtf8("Erro na Geração dos Arquivos!\r\rDescrição do Erro: Operation aborted")),
+             qPrintable(textos[1]));
+    const std::vector<Ambiente::Linha> linhas = a.linhas();
+    QCOMPARE(linhas.size(), size_t(4));
+    QCOMPARE(linhas.back().icone, a.icone(ImagemStatus::Erro));
+    QVERIFY(!QFile::exists(a.saida + QStringLiteral("/BALANCOGERAL.TXT")));
+    QCOMPARE(a.componente<QPushButton>("btnfechar")->text(), QStringLiteral("Fecha&r"));
+    QVERIFY(a.componente<QPushButton>("btnconfirma")->isEnabled());
+}
+
+void TFrmGeradorTest::preChecagemListaOsErros() {
+    Ambiente a;
+    a.abre();
+    a.escolhe(-1, 0);  // no period: no assignment matches
+    a.gera();
+
+    const QStringList memo = a.componente<QPlainTextEdit>("Memoerro")->toPlainText().split('\n');
+    QCOMPARE(memo.filter(QStringLiteral("Erro: I.0011 - ")).size(), 3);
+    QCOMPARE(memo.filter(QStringLiteral("Erro: I.0012 - ")).size(), 3);
+    QVERIFY(memo.contains(QString::fromUtf8(
+        "Erro: I.0011 - Não foi definido Ordenador de Despesa para a Entidade: 2-CÂMARA MUNICIPAL DE VÁRZEA ALEGRE "
+        "para a Referencia  !!! ")));
+    QCOMPARE(a.dialogos.textos(),
+             QStringList{QString::fromUtf8("Operação Cancelada!\r\rExistem erros que devem ser corrigidos!!!")});
+    QVERIFY(a.linhas().empty());
+    QVERIFY(QDir(a.saida).isEmpty());
+    QCOMPARE(a.componente<QPushButton>("btnfechar")->text(), QStringLiteral("Fecha&r"));
+    QVERIFY(a.componente<QPushButton>("btnconfirma")->isEnabled());
+}
+
+void TFrmGeradorTest::escFechaAJanelaParada() {
+    Ambiente a;
+    a.abre();
+    QVERIFY(QTest::qWaitForWindowExposed(a.janela.get()));
+    a.componente<QLineEdit>("EdDeclara")->setFocus();
+    QTest::keyClick(a.componente<QLineEdit>("EdDeclara"), Qt::Key_Escape);
+    QVERIFY(!a.janela->isVisible());
+}
+
+QTEST_MAIN(TFrmGeradorTest)
+#include "TFrmGeradorTest.moc"
