@@ -1,6 +1,6 @@
 // Record 020: one line per budget allocation of the exercise with its source.
-#include "common/Excecoes.h"
 #include "data/BaseDados.h"
+#include "export/ConverteInteiro.h"
 #include "export/ExportacaoEvarda.h"
 #include "export/Layouts.h"
 
@@ -16,18 +16,12 @@ const QString SelecaoFontes = QStringLiteral(
     "join foncodigo c on c.foncodigo = a.foncodigo inner join tabempresa d on d.empresa = a.empresa where "
     "a.extra = 'N'");
 
-qint64 LeInteiro(const QString& texto) {
-    bool ok = false;
-    const qint64 valor = texto.trimmed().toLongLong(&ok, 10);
-    if (!ok)
-        throw ErroConversao(QStringLiteral("'%1' is not a valid integer value").arg(texto));
-    return valor;
-}
-
 // The source number with four digits at least, then the allocation with six:
 // source "0101" and allocation 123 give 0101000123.
 QString CodigoFonte(const QString& fonte, const QString& ficha) {
-    return QStringLiteral("%1%2").arg(LeInteiro(fonte), 4, 10, QLatin1Char('0')).arg(LeInteiro(ficha), 6, 10, QLatin1Char('0'));
+    return QStringLiteral("%1%2")
+        .arg(ConverteInteiro(fonte), 4, 10, QLatin1Char('0'))
+        .arg(ConverteInteiro(ficha), 6, 10, QLatin1Char('0'));
 }
 
 }  // namespace
