@@ -1,30 +1,61 @@
 // qarpa-cli: the court export from the command line.
+#include "cli/ComandoExportar.h"
+#include "cli/SaidaTerminal.h"
+
 #include <QCoreApplication>
 #include <QStringList>
-#include <cstdio>
 
 namespace {
 
-const char* const kAjuda =
-    "Uso: qarpa-cli exportar --config <pasta do MORV.INI> --referencia <401|402|403|901|999>\n"
+const char* const Ajuda =
+    "Uso: qarpa-cli exportar [--config <pasta do MORV.INI>] --referencia <401|402|403|901|999>\n"
     "                        [--entidade <n>] --destino <pasta> [--retificadora]\n"
     "                        [--declaracao <texto>] [--data <dd/mm/aaaa>] [--design]\n"
     "\n"
-    "Gera o arquivo do eVarda (Tribunal de Contas) do período de referência escolhido.\n";
+    "Gera o arquivo do eVarda (Tribunal de Contas) do período de referência escolhido:\n"
+    "401, 402 e 403 (1º, 2º e 3º quadrimestre), 901 (LOA) ou 999 (balanço geral).\n"
+    "\n"
+    "  --config <pasta>      pasta onde está o MORV.INI (sem ela, a pasta do programa)\n"
+    "  --referencia <código> período de referência\n"
+    "  --entidade <n>        entidade; 0 gera o arquivo consolidado. Sem ela, o consolidado\n"
+    "                        quando há mais de uma entidade, senão a única entidade\n"
+    "  --destino <pasta>     pasta onde o arquivo será gerado\n"
+    "  --retificadora        arquivo retificador (o registro 000 leva 998)\n"
+    "  --declaracao <texto>  código da última declaração\n"
+    "  --data <dd/mm/aaaa>   data de geração gravada no registro 000 (sem ela, hoje)\n"
+    "  --design              acrescenta o número de controle ao complemento do histórico\n"
+    "\n"
+    "A saída lista as inconsistências, cada tipo de registro com a sua quantidade e a\n"
+    "mensagem final.\n"
+    "\n"
+    "Códigos de saída: 0 arquivo gerado sem inconsistências; 1 arquivo gerado com\n"
+    "inconsistências; 2 verificações prévias com erro, nenhum arquivo gerado; 3 falha na\n"
+    "geração; 64 uso incorreto.\n";
+
+bool PedeAjuda(const QStringList& argumentos) {
+    return argumentos.contains(QStringLiteral("--help")) || argumentos.contains(QStringLiteral("-h"));
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    if (args.isEmpty() || args.first() == "--help" || args.first() == "-h") {
-        std::fputs(kAjuda, stdout);
-        return args.isEmpty() ? 64 : 0;
+    const QStringList argumentos = app.arguments().mid(1);
+    if (PedeAjuda(argumentos)) {
+        std::fputs(Ajuda, stdout);
+        return qarpa::cli::SaidaSucesso;
     }
-    if (args.first() == "exportar") {
-        std::fputs("qarpa-cli: a exportação ainda não está disponível nesta versão.\n", stdout);
-        return 0;
+    if (argumentos.value(0) != QLatin1String("exportar")) {
+        if (!argumentos.isEmpty())
+            std::fprintf(stderr, "qarpa-cli: comando desconhecido: %s\n\n", qPrintable(argumentos.first()));
+        std::fputs(Ajuda, stderr);
+        return qarpa::cli::SaidaUsoIncorreto;
     }
-    std::fputs(kAjuda, stderr);
-    return 64;
+    QString erro;
+    const auto opcoes = qarpa::cli::LeOpcoesExportar(argumentos.mid(1), erro);
+    if (!opcoes) {
+        std::fprintf(stderr, "qarpa-cli: %s\n\n%s", erro.toUtf8().constData(), Ajuda);
+        return qarpa::cli::SaidaUsoIncorreto;
+    }
+    return qarpa::cli::Exportar(*opcoes);
 }

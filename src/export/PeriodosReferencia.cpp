@@ -17,6 +17,20 @@ QString CodigoReferencia(const QString& itemReferencia) {
     return itemReferencia.left(3);
 }
 
+const QStringList& ItensReferencia() {
+    static const QStringList itens = {
+        QString::fromUtf8("401 - 1º QUADRIMESTRE"), QString::fromUtf8("402 - 2º QUADRIMESTRE"),
+        QString::fromUtf8("403 - 3º QUADRIMESTRE"), QStringLiteral("901 - LOA"),
+        QString::fromUtf8("999 - BALANÇO GERAL")};
+    return itens;
+}
+
+QString ItemReferencia(const QString& codigo) {
+    for (const QString& item : ItensReferencia())
+        if (CodigoReferencia(item) == codigo) return item;
+    return {};
+}
+
 PeriodoReferencia DefinePeriodo(const QString& codigo, const QString& ano, int entidade) {
     static const QRegularExpression quatroDigitos(QStringLiteral("^\\d{4}$"));
     if (!quatroDigitos.match(ano).hasMatch())

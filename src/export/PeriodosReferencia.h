@@ -2,6 +2,7 @@
 // The reference periods of the export: dates, entry filter, file name and
 // the period whose stored accounting sequence a file continues.
 #include <QString>
+#include <QStringList>
 
 namespace qarpa {
 
@@ -21,5 +22,10 @@ PeriodoReferencia DefinePeriodo(const QString& codigo, const QString& ano, int e
 
 // The code of a period list item: its first three characters.
 QString CodigoReferencia(const QString& itemReferencia);
+
+// The items of the period list, "401 - 1º QUADRIMESTRE" to "999 - BALANÇO GERAL".
+const QStringList& ItensReferencia();
+// The item of a period code; empty for an unknown code.
+QString ItemReferencia(const QString& codigo);
 
 }  // namespace qarpa

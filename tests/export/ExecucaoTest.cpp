@@ -1,0 +1,179 @@
+// The export run on fixture databases: boxes, status rows, the accounting
+// sequence across periods, record 000 and 999, cancel and failure.
+#include "ExecucaoTeste.h"
+
+
+#include "../common/ImprimeQString.h"
+
+#include <QFile>
+
+namespace qarpa::teste {
+namespace {
+
+using Execucao = ExecucaoTeste;
+
+// The accounting sequence numbers of the 100 records of a file.
+QList<qint64> SequenciasContabeis(const QStringList& linhas) {
+    QList<qint64> numeros;
+    for (const QString& linha : linhas)
+        if (linha.startsWith("100")) numeros << linha.mid(25, 10).toLongLong();
+    return numeros;
+}
+
+TEST_F(Execucao, EmptyEntityOrMissingFolderStopBeforeTheChecks) {
+    EXPECT_EQ(exporta(ItemReferencia("401"), 1, [](ParametrosExportacao& p) { p.entidadeInformada = false; }),
+              ResultadoExportacao::PreChecagemFalhou);
+    ASSERT_EQ(gravador.caixas.size(), 1u);
+    EXPECT_EQ(gravador.caixas[0], (CaixaMensagem{QString::fromUtf8("Atenção"), "Selecione a Entidade!", Icone::Aviso}));
+
+    EXPECT_EQ(exporta(ItemReferencia("401"), 1, [this](ParametrosExportacao& p) { p.pasta = destino + "/nao-existe"; }),
+              ResultadoExportacao::PreChecagemFalhou);
+    ASSERT_EQ(gravador.caixas.size(), 1u);
+    EXPECT_EQ(gravador.caixas[0], (CaixaMensagem{QString::fromUtf8("Atenção"),
+                                                 QString::fromUtf8("Local onde o Arquivo será gerado Inexistente!"),
+                                                 Icone::Aviso}));
+    EXPECT_EQ(gravador.pastasPedidas, QStringList{QString::fromUtf8("Selecione onde o Arquivo será Gerado")});
+    EXPECT_TRUE(gravador.memo.isEmpty());
+}
+
+TEST_F(Execucao, CleanPeriodReportsEachRecordTypeAndSucceeds) {
+    EXPECT_EQ(exporta(ItemReferencia("401"), 0), ResultadoExportacao::Sucesso);
+    EXPECT_TRUE(gravador.memo.isEmpty()) << gravador.memo.join("|").toStdString();
+    ASSERT_EQ(gravador.caixas.size(), 1u);
+    EXPECT_EQ(gravador.caixas[0], (CaixaMensagem{"OK", "Arquivos Gerados com Sucesso!", Icone::Informacao}));
+    EXPECT_EQ(gravador.status.first(), QString::fromUtf8("aberto 000 - Identificação das Informações"));
+    EXPECT_EQ(gravador.status[1], "fechado 1 sucesso");
+    EXPECT_EQ(gravador.status.mid(gravador.status.size() - 2),
+              (QStringList{"aberto 999 - Indicador de Fim de Arquivo", "fechado 1 sucesso"}));
+
+    const QStringList linhas = this->linhas("1QUADRIMESTRE.TXT");
+    ASSERT_GE(linhas.size(), 3);
+    EXPECT_TRUE(linhas.first().startsWith("0000000000001"));
+    EXPECT_EQ(linhas.last(), "999" + QString::number(linhas.size()).rightJustified(10, '0') + QString(1186, ' ') + "*");
+    for (const QString& linha : linhas) EXPECT_EQ(linha.size(), 1200);
+    EXPECT_FALSE(QDir(destino).entryList(QDir::Files).join(" ").contains(".tmp-"));
+}
+
+TEST_F(Execucao, InconsistenciesStillReplaceTheFileAndEndWithTheErrorBox) {
+    QFile anterior(destino + "/3QUADRIMESTRE.TXT");
+    ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+    anterior.write("antigo");
+    anterior.close();
+    // The city hall's authoriser keeps the term but loses the CPF the lines need.
+    dm->SQL("UPDATE QARPA_CARGOS SET CPF = NULL WHERE CODIGO = 1");
+
+    EXPECT_EQ(exporta(ItemReferencia("403"), 0), ResultadoExportacao::ComInconsistencias);
+    EXPECT_FALSE(gravador.memo.filter(QString::fromUtf8("Ordenador não informado!")).isEmpty());
+    ASSERT_EQ(gravador.caixas.size(), 1u);
+    EXPECT_EQ(gravador.caixas[0], (CaixaMensagem{"ERRO", "Existem Arquivos Gerados com Erro!", Icone::Erro}));
+    EXPECT_FALSE(gravador.status.filter(" erro").isEmpty());
+    EXPECT_TRUE(linhas("3QUADRIMESTRE.TXT").first().startsWith("000"));
+}
+
+TEST_F(Execucao, AccountingSequenceContinuesAcrossTheFourMonthPeriods) {
+    qint64 anterior = 0;
+    for (const char* codigo : {"901", "401", "402", "403"}) {
+        SCOPED_TRACE(codigo);
+        EXPECT_NE(exporta(ItemReferencia(codigo), 1), ResultadoExportacao::Falhou);
+        const QList<qint64> numeros = SequenciasContabeis(linhas(DefinePeriodo(codigo, "2016", 1).nomeArquivo));
+        ASSERT_FALSE(numeros.isEmpty());
+        EXPECT_EQ(numeros.first(), anterior + 1);
+        EXPECT_EQ(numeros.last(), anterior + numeros.size());
+        anterior = numeros.last();
+        EXPECT_EQ(sequenciaGravada(codigo, "1"), anterior);
+    }
+    // The year-end file starts its own numbering.
+    EXPECT_NE(exporta(ItemReferencia("999"), 1), ResultadoExportacao::Falhou);
+    EXPECT_EQ(SequenciasContabeis(linhas("BALANCOGERAL.TXT")).first(), 1);
+}
+
+TEST_F(Execucao, ConsolidatedFileKeepsItsSequenceUnderUgZero) {
+    dm->SQL("INSERT INTO QARPA_PARAM (QUAD, UG, SEQUENCIA) VALUES ('401', '1', 500)");
+    EXPECT_EQ(exporta(ItemReferencia("402"), 0), ResultadoExportacao::Sucesso);
+    const QList<qint64> numeros = SequenciasContabeis(linhas("2QUADRIMESTRE.TXT"));
+    ASSERT_FALSE(numeros.isEmpty());
+    EXPECT_EQ(numeros.first(), 1) << "no stored 401 for the consolidated choice";
+    EXPECT_EQ(sequenciaGravada("402", "0"), numeros.size());
+    EXPECT_EQ(sequenciaGravada("402", "1"), -1);
+
+    // A rerun replaces the stored number instead of adding a row.
+    dm->SQL("INSERT INTO QARPA_PARAM (QUAD, UG, SEQUENCIA) VALUES ('401', '0', 40)");
+    EXPECT_EQ(exporta(ItemReferencia("402"), 0), ResultadoExportacao::Sucesso);
+    EXPECT_EQ(sequenciaGravada("402", "0"), 40 + numeros.size());
+}
+
+TEST_F(Execucao, Record000CarriesAmendingCodeDeclarationDigitsRunDateAndSphere) {
+    dm->SQL("UPDATE CADCLI SET EMPRESA = 2");
+    EXPECT_EQ(exporta(ItemReferencia("401"), 1,
+                      [](ParametrosExportacao& p) {
+                          p.retificadora = true;
+                          p.declaracao = "AB-12.34/5678 901234|567";
+                          p.dataGeracao = QDate(2016, 9, 7);
+                      }),
+              ResultadoExportacao::Sucesso);
+    const QString r000 = linhas("1QUADRIMESTRE.TXT").value(0);
+    EXPECT_EQ(r000.left(66), QString("0000000000001 20160001872 BAL201600998") + "07092016" + "00000012345678901234");
+    EXPECT_EQ(r000.mid(66), QString(1133, ' ') + "*");
+}
+
+struct CasoGeracao {
+    int ano;
+    const char* referencia;
+    const char* inicio;  // the first 36 characters of record 000 up to the period
+};
+
+class GeracaoRegistro000 : public ExecucaoTeste, public ::testing::WithParamInterface<CasoGeracao> {};
+
+TEST_P(GeracaoRegistro000, FollowsTheYearAndThePeriod) {
+    const CasoGeracao& caso = GetParam();
+    recria(caso.ano);
+    EXPECT_EQ(exporta(ItemReferencia(caso.referencia), 1), ResultadoExportacao::Sucesso) << gravador.memo.join("|").toStdString();
+    const QString r000 = linhas(DefinePeriodo(caso.referencia, "2016", 1).nomeArquivo).value(0);
+    EXPECT_EQ(r000.size(), 1200);
+    EXPECT_TRUE(r000.startsWith(caso.inicio)) << r000.left(40).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Anos, GeracaoRegistro000,
+    ::testing::Values(CasoGeracao{2015, "901", "0000000000001 20151871 BAL200801901"},
+                      CasoGeracao{2015, "401", "0000000000001 20150001871 BAL201500401"},
+                      CasoGeracao{2016, "401", "0000000000001 20160001871 BAL201600401"},
+                      CasoGeracao{2017, "401", "0000000000001 20170001871 BAL201700401"}));
+
+TEST_F(Execucao, CancelDuringTheRunKeepsThePartialOutputAndStoresNoSequence) {
+    QFile anterior(destino + "/2QUADRIMESTRE.TXT");
+    ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+    anterior.write("entregue antes");
+    anterior.close();
+    // The user presses "Cancelar" once record 010 is done.
+    gravador.cancela = [](const QStringList& status) { return status.size() >= 4; };
+
+    EXPECT_EQ(exporta(ItemReferencia("402"), 1), ResultadoExportacao::Falhou);
+
+    ASSERT_EQ(gravador.caixas.size(), 1u);
+    const QString incompleto = destino + "/2QUADRIMESTRE.TXT.incompleto";
+    EXPECT_EQ(gravador.caixas[0].titulo, "Erro");
+    EXPECT_EQ(gravador.caixas[0].icone, Icone::Erro);
+    EXPECT_TRUE(gravador.caixas[0].texto.startsWith(
+        QString::fromUtf8("Erro na Geração dos Arquivos!\r\rDescrição do Erro: Operation aborted\r\r")));
+    EXPECT_TRUE(gravador.caixas[0].texto.contains(incompleto));
+    EXPECT_EQ(gravador.status.last(), "falhou");
+
+    ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
+    EXPECT_EQ(anterior.readAll(), "entregue antes");
+    EXPECT_TRUE(QFile::exists(incompleto));
+    EXPECT_EQ(QDir(destino).entryList(QDir::Files).size(), 2) << "no temporary file left";
+    EXPECT_EQ(sequenciaGravada("402", "1"), -1);
+}
+
+TEST_F(Execucao, FailureBeforeTheFileExistsNamesNoPartialOutput) {
+    dm->SQL("UPDATE CADCLI SET MEXER = '16'");
+    EXPECT_EQ(exporta(ItemReferencia("401"), 1), ResultadoExportacao::Falhou);
+    ASSERT_EQ(gravador.caixas.size(), 1u);
+    EXPECT_EQ(gravador.caixas[0].texto,
+              QString::fromUtf8("Erro na Geração dos Arquivos!\r\rDescrição do Erro: '16' is not a valid year"));
+    EXPECT_TRUE(QDir(destino).entryList(QDir::Files).isEmpty());
+}
+
+}  // namespace
+}  // namespace qarpa::teste
