@@ -1,0 +1,151 @@
+// qarpa-cli as the user runs it: usage, exit statuses, what it prints, and
+// the whole file of every reference period against its expected copy.
+// QARPA_REGERA_ESPERADOS=1 rewrites the expected files from this run.
+#include "../common/ImprimeQString.h"
+#include "fixtures/BancosTeste.h"
+#include "fixtures/ExecutaSqlTeste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace qarpa {
+namespace {
+
+struct Execucao {
+    int codigo = -1;
+    QString saida;
+    QString erros;
+};
+
+Execucao ExecutaCli(const QStringList& argumentos) {
+    QProcess processo;
+    processo.start(QStringLiteral(QARPA_CLI), argumentos);
+    EXPECT_TRUE(processo.waitForFinished(120000));
+    return {processo.exitCode(), QString::fromUtf8(processo.readAllStandardOutput()),
+            QString::fromUtf8(processo.readAllStandardError())};
+}
+
+class QarpaCli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(raiz.isValid());
+        bancos = CriaBancosTeste(raiz.filePath("bancos"));
+        destino = raiz.filePath("saida");
+        QDir().mkpath(destino);
+    }
+
+    Execucao exporta(const QStringList& extra) {
+        return ExecutaCli(QStringList{"exportar", "--config", bancos.pasta, "--destino", destino, "--data",
+                                      "10/05/2016"} +
+                          extra);
+    }
+
+    QTemporaryDir raiz;
+    BancosTeste bancos;
+    QString destino;
+};
+
+TEST(QarpaCliUso, HelpExplainsTheCommandInPortuguese) {
+    const Execucao ajuda = ExecutaCli({"--help"});
+    EXPECT_EQ(ajuda.codigo, 0);
+    EXPECT_TRUE(ajuda.saida.startsWith("Uso: qarpa-cli exportar"));
+    EXPECT_TRUE(ajuda.saida.contains(QString::fromUtf8("Códigos de saída: 0 arquivo gerado sem inconsistências")));
+}
+
+TEST(QarpaCliUso, BadUsageExits64WithTheReason) {
+    const std::vector<std::pair<QStringList, const char*>> casos = {
+        {{}, ""},
+        {{"importar"}, "comando desconhecido: importar"},
+        {{"exportar", "--destino", "/tmp"}, "falta a opção --referencia"},
+        {{"exportar", "--referencia", "401"}, "falta a opção --destino"},
+        {{"exportar", "--referencia", "998", "--destino", "/tmp"}, "referência inválida: 998"},
+        {{"exportar", "--referencia", "401", "--destino", "/tmp", "--entidade", "1 OR 1=1"}, "entidade inválida"},
+        {{"exportar", "--referencia", "401", "--destino", "/tmp", "--data", "31/02/2016"}, "data inválida"},
+        {{"exportar", "--referencia", "401", "--destino", "/tmp", "--quadrimestre"}, "opção desconhecida"},
+        {{"exportar", "--referencia", "401", "--destino"}, "a opção --destino exige um valor"},
+    };
+    for (const auto& [argumentos, motivo] : casos) {
+        SCOPED_TRACE(argumentos.join(' ').toStdString());
+        const Execucao uso = ExecutaCli(argumentos);
+        EXPECT_EQ(uso.codigo, 64);
+        EXPECT_TRUE(uso.erros.contains(QString::fromUtf8(motivo))) << uso.erros.toStdString();
+        EXPECT_TRUE(uso.erros.contains("Uso: qarpa-cli exportar"));
+    }
+}
+
+TEST_F(QarpaCli, FailedPreChecksExit2PrintingTheMemoAndTheBox) {
+    ExecutaSqlTeste(bancos.host, "UPDATE CADCLI SET COD_MUNIC = NULL;");
+    const Execucao run = exporta({"--referencia", "401"});
+    EXPECT_EQ(run.codigo, 2);
+    EXPECT_EQ(run.saida, QString::fromUtf8("Erro: I.0001 - Código do Município deve ser Informado!!!\n"
+                                           "Clique no botão Cod.Municipio e informe!!!\n"
+                                           "\n"
+                                           "Atenção: Operação Cancelada!\n\nExistem erros que devem ser corrigidos!!!\n"));
+    EXPECT_TRUE(QDir(destino).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(QarpaCli, UnknownEntityIsBadUsageAndAMissingDatabaseFailsTheRun) {
+    EXPECT_EQ(exporta({"--referencia", "401", "--entidade", "9"}).codigo, 64);
+
+    QFile::remove(bancos.host);
+    const Execucao run = exporta({"--referencia", "401"});
+    EXPECT_EQ(run.codigo, 3);
+    EXPECT_FALSE(run.saida.isEmpty());
+    EXPECT_TRUE(QDir(destino).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(QarpaCli, PrintsEveryRecordTypeAndTheFinalMessage) {
+    const Execucao run = exporta({"--referencia", "402", "--entidade", "3"});
+    EXPECT_EQ(run.codigo, 0) << run.saida.toStdString();
+    const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+    EXPECT_TRUE(run.saida.startsWith(QString::fromUtf8("000 - Identificação das Informações | Registros: 1 | ") +
+                                     hoje + " | Arquivo Gerado com Sucesso\n"));
+    EXPECT_TRUE(run.saida.contains(QString::fromUtf8("100 - Registros de Lançamento | Registros: ")));
+    EXPECT_TRUE(run.saida.endsWith(QString::fromUtf8("999 - Indicador de Fim de Arquivo | Registros: 1 | ") + hoje +
+                                   " | Arquivo Gerado com Sucesso\nOK: Arquivos Gerados com Sucesso!\n"));
+}
+
+struct CasoPeriodo {
+    const char* referencia;
+    const char* arquivo;
+};
+
+class ArquivoEsperado : public QarpaCli, public ::testing::WithParamInterface<CasoPeriodo> {};
+
+// The consolidated file of each period (the fixture has three entities),
+// compared byte for byte with its expected copy.
+TEST_P(ArquivoEsperado, WholeFileMatchesTheExpectedOne) {
+    const CasoPeriodo& caso = GetParam();
+    const Execucao run = exporta({"--referencia", caso.referencia, "--declaracao", "2016/000123"});
+    ASSERT_TRUE(run.codigo == 0 || run.codigo == 1) << run.saida.toStdString() << run.erros.toStdString();
+
+    QFile gerado(QDir(destino).filePath(caso.arquivo));
+    ASSERT_TRUE(gerado.open(QIODevice::ReadOnly));
+    const QByteArray bytes = gerado.readAll();
+    const QString caminhoEsperado = QDir(QStringLiteral(QARPA_ESPERADOS)).filePath(caso.arquivo);
+    if (qEnvironmentVariableIntValue("QARPA_REGERA_ESPERADOS") == 1) {
+        QFile esperado(caminhoEsperado);
+        ASSERT_TRUE(esperado.open(QIODevice::WriteOnly));
+        esperado.write(bytes);
+        return;
+    }
+    QFile esperado(caminhoEsperado);
+    ASSERT_TRUE(esperado.open(QIODevice::ReadOnly)) << "run with QARPA_REGERA_ESPERADOS=1 to create it";
+    const QList<QByteArray> linhas = bytes.split('\n');
+    const QList<QByteArray> linhasEsperadas = esperado.readAll().split('\n');
+    ASSERT_EQ(linhas.size(), linhasEsperadas.size());
+    for (qsizetype i = 0; i < linhas.size(); ++i) EXPECT_EQ(linhas[i], linhasEsperadas[i]) << "line " << i + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Periodos, ArquivoEsperado,
+                         ::testing::Values(CasoPeriodo{"401", "1QUADRIMESTRE.TXT"},
+                                           CasoPeriodo{"402", "2QUADRIMESTRE.TXT"},
+                                           CasoPeriodo{"403", "3QUADRIMESTRE.TXT"}, CasoPeriodo{"901", "LOA.TXT"},
+                                           CasoPeriodo{"999", "BALANCOGERAL.TXT"}),
+                         [](const auto& info) { return std::string(info.param.referencia); });
+
+}  // namespace
+}  // namespace qarpa
