@@ -8,6 +8,7 @@
 #include "data/dataset/PacoteXml.h"
 #include "errors/TfrmAppException.h"
 #include "fixtures/ExecutaSqlTeste.h"
+#include "ui/DialogosQt.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -15,9 +16,11 @@
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolBox>
 #include <QToolButton>
 
@@ -315,6 +318,37 @@ private slots:
         QTest::mouseClick(&botao, Qt::LeftButton);
         QCOMPARE(dialogos.textos(), QStringList{QStringLiteral("O Campo 'NOME' deve ser preenchido!!")});
         static_cast<AplicacaoQarpa*>(qApp)->Liga_AppException(nullptr);
+    }
+
+    void dialogSeamShowsRealBoxes() {
+        struct Vista {
+            QString titulo, texto;
+            QMessageBox::Icon icone = QMessageBox::NoIcon;
+            QMessageBox::StandardButton padrao = QMessageBox::NoButton;
+        } vista;
+        // Reads the box once it is shown, then presses one of its buttons.
+        auto responde = [&vista](QMessageBox::StandardButton botao) {
+            QTimer::singleShot(0, [&vista, botao] {
+                auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!caixa) return;
+                vista = {caixa->windowTitle(), caixa->text(), caixa->icon(),
+                         caixa->standardButton(caixa->defaultButton())};
+                caixa->button(botao)->click();
+            });
+        };
+        DialogosQt dialogos;
+        responde(QMessageBox::Yes);
+        QVERIFY(dialogos.confirma(QString::fromUtf8("Atenção"), QStringLiteral("Linha 1\rLinha 2")));
+        QCOMPARE(vista.texto, QStringLiteral("Linha 1\nLinha 2"));
+        QCOMPARE(vista.padrao, QMessageBox::No);
+        responde(QMessageBox::No);
+        QVERIFY(!dialogos.confirma(QString::fromUtf8("Atenção"), QStringLiteral("?")));
+
+        responde(QMessageBox::Ok);
+        dialogos.mensagem({QStringLiteral("Erro"), QStringLiteral("A\r\rB"), Icone::Erro, Dono::Nenhum});
+        QCOMPARE(vista.titulo, QStringLiteral("Erro"));
+        QCOMPARE(vista.texto, QStringLiteral("A\n\nB"));
+        QCOMPARE(vista.icone, QMessageBox::Critical);
     }
 
     void reconnectionOpensANewAttachment() {
