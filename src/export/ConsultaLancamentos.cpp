@@ -1,7 +1,5 @@
 #include "export/ConsultaLancamentos.h"
 
-#include "export/ExportacaoEvarda.h"
-
 namespace qarpa {
 namespace {
 
@@ -39,10 +37,10 @@ const QString sqlLancamentos = QStringLiteral(
 
 }  // namespace
 
-QString SqlLancamentos(const ExportacaoEvarda& run)
+QString SqlLancamentos(const QString& referencia, const QString& filtro)
 {
-    const bool loa = run.Referencia == QLatin1String("901");
-    return sqlLancamentos + run.Filtro + QLatin1Char(' ') + (loa ? QStringLiteral("order by a.chave ") : QString());
+    const bool loa = referencia == QLatin1String("901");
+    return sqlLancamentos + filtro + QLatin1Char(' ') + (loa ? QStringLiteral("order by a.chave ") : QString());
 }
 
 }  // namespace qarpa

@@ -4,11 +4,9 @@
 
 namespace qarpa {
 
-class ExportacaoEvarda;
-
-// The entry statement, the run's Filtro, one blank and, for the budget-law
-// file, the order by key. Filtro holds only checked integers and the
-// period's dates.
-QString SqlLancamentos(const ExportacaoEvarda& run);
+// The entry statement, the run's entry filter, one blank and, for the
+// budget-law file (901), the order by key. The filter holds only checked
+// integers and the period's dates.
+QString SqlLancamentos(const QString& referencia, const QString& filtro);
 
 }  // namespace qarpa

@@ -20,13 +20,19 @@ QString ChaveProcesso(const QString& proclic, const QString& empresa)
     return SemBrancosFinais(proclic) + QLatin1Char('/') + empresa.trimmed();
 }
 
+// The two last digits of the year of a process written NNNNNNN/YYYY.
+QString AnoDoProcesso(const QString& processo)
+{
+    return processo.mid(10, 2);
+}
+
 // Tender data is reported only for documents after 2014 whose process
 // number carries a year after 14.
 bool CobraDadosLicitacao(const QString& proclic, const QString& anoDoc)
 {
     const QString processo = proclic.trimmed();
     if (processo.isEmpty() || ConverteInteiro(anoDoc) <= 2014) return false;
-    QString ano = processo.size() < 10 ? processo.mid(7, 2) : processo.mid(9, 2);
+    QString ano = processo.size() < 10 ? processo.mid(7, 2) : AnoDoProcesso(processo);
     if (ano.isEmpty()) ano = QStringLiteral("00");
     return ConverteInteiro(ano) > 14;
 }
@@ -103,7 +109,7 @@ const LinhaLicitacao* LicitacoesExportacao::encontra(const QString& numlic, cons
     if (proclic.trimmed().isEmpty()) return nullptr;
     // A process written NNNNNNN/YYYY is registered as NNNNNNNYY.
     const QString processo =
-        proclic.trimmed().size() < 10 ? proclic : proclic.left(7) + proclic.mid(9, 2);
+        proclic.trimmed().size() < 10 ? proclic : proclic.left(7) + AnoDoProcesso(proclic);
     achado = porProcesso_.constFind(ChaveProcesso(processo, empresa));
     return achado == porProcesso_.constEnd() ? nullptr : &linhas_[achado.value()];
 }

@@ -24,18 +24,8 @@ constexpr int LinhasEntreVerificacoes = 256;
 
 void EscreveNumero(QString& linha, int posicao, qint64 numero)
 {
-    const QString digitos = QString::number(numero).rightJustified(10, QLatin1Char('0')).right(10);
+    const QString digitos = QString::number(numero).left(10).rightJustified(10, QLatin1Char('0'));
     linha.replace(posicao, 10, digitos);
-}
-
-// The exercise year, read from CADCLI when the run has not read it yet.
-void GaranteAno(ExportacaoEvarda& run)
-{
-    if (!run.Ano.isEmpty()) return;
-    DatasetCliente& cliente = run.dm.QrCliente;
-    if (!cliente.ativo()) cliente.Open();
-    cliente.primeiro();
-    run.Ano = cliente.texto(QStringLiteral("MEXER")).trimmed();
 }
 
 }  // namespace
@@ -43,9 +33,7 @@ void GaranteAno(ExportacaoEvarda& run)
 void Registro_100(ExportacaoEvarda& run)
 {
     run.CRIAR_ARQ(QStringLiteral("100 - Registros de Lançamento"));
-    GaranteAno(run);
-    // The run builds the persons list in its step 10; a writer called on its own builds it here.
-    if (!run.dm.CdsRet.ativo()) MontaListaPessoas(run);
+    // The persons list of the period is open in CdsRet (MontaListaPessoas).
     const PessoasPeriodo pessoas(run.dm.CdsRet);
 
     run.dm.Conexao.Open();
@@ -54,7 +42,7 @@ void Registro_100(ExportacaoEvarda& run)
     if (!transacao) transacao = &propria.emplace(run.dm.Conexao.anexo(), fb::ModoTransacao::Leitura);
 
     const LicitacoesExportacao licitacoes(*transacao);
-    fb::Comando consulta(*transacao, SqlLancamentos(run));
+    fb::Comando consulta(*transacao, SqlLancamentos(run.Referencia, run.Filtro));
     consulta.executa();
     MontadorRegistro100 montador(run, consulta, pessoas, licitacoes);
     GruposLancamento grupos(consulta, run.Referencia == QLatin1String("901"));

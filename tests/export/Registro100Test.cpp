@@ -1,0 +1,236 @@
+// Record 100 written by hand-built runs on fixture databases: group and
+// debit/credit order, sequence numbers, field fallbacks, memo messages and
+// the person and tender lookups.
+#include "../data/DataModuleTeste.h"
+
+#include "common/Excecoes.h"
+#include "export/ExportacaoEvarda.h"
+#include "export/PessoasPeriodo.h"
+#include "fixtures/ExecutaSqlTeste.h"
+
+#include <QFile>
+#include <map>
+
+namespace qarpa::teste {
+namespace {
+
+class ObservadorGravado : public ObservadorExportacao {
+public:
+    QStringList memo;
+    std::vector<int> contagens;
+    int gruposAntesDoCancelamento = -1;  // cancels once this many groups started
+    int gruposIniciados = 0;
+
+    void linhaMemo(const QString& texto) override { memo << texto; }
+    void statusAberto(const QString&) override {}
+    void statusFechado(int registros, const QString&, ImagemStatus) override { contagens.push_back(registros); }
+    void statusFalhou() override {}
+    void progressoTipos(int, int) override {}
+    void progressoLinhas(int feitas, int) override {
+        if (feitas == 0) ++gruposIniciados;
+    }
+    bool cancelamentoPedido() override {
+        return gruposAntesDoCancelamento >= 0 && gruposIniciados >= gruposAntesDoCancelamento;
+    }
+};
+
+// One journal line; `extras` gives further columns as SQL literals.
+struct Lancamento {
+    int sequencia;
+    QString evtce;
+    double debito;
+    double credito;
+    std::map<QString, QString> extras = {};
+};
+
+class Registro100 : public DataModuleTeste {
+protected:
+    void SetUp() override {
+        DataModuleTeste::SetUp();
+        ExecutaSqlTeste(bancos.host, "DELETE FROM CONDIA_TCE;");
+    }
+
+    void lanca(const std::vector<Lancamento>& lancamentos) {
+        QString sql;
+        for (const Lancamento& l : lancamentos) {
+            std::map<QString, QString> colunas{{"SEQUENCIA", QString::number(l.sequencia)},
+                                               {"CHAVE", QString::number(l.sequencia)},
+                                               {"UG", "1"},
+                                               {"DATAE", "'2016-03-01'"},
+                                               {"IE", "10"},
+                                               {"EVTCE", "'" + l.evtce + "'"},
+                                               {"BALCO", "'11111010100'"},
+                                               {"HISTOTCE", "100"},
+                                               {"DISCRI", "'Pagamento'"},
+                                               {"DEBIT", QString::number(l.debito, 'f', 2)},
+                                               {"CREDI", QString::number(l.credito, 'f', 2)}};
+            for (const auto& [coluna, valor] : l.extras) colunas[coluna] = valor;
+            QStringList nomes, valores;
+            for (const auto& [coluna, valor] : colunas) {
+                nomes << coluna;
+                valores << valor;
+            }
+            sql += "INSERT INTO CONDIA_TCE (" + nomes.join(',') + ") VALUES (" + valores.join(',') + ");\n";
+        }
+        ExecutaSqlTeste(bancos.host, sql);
+    }
+
+    // Writes record 100 as the run does after record 000 (line 1).
+    void escreve(const QString& referencia, const QString& ano = "2016", bool design = false) {
+        run = std::make_unique<ExportacaoEvarda>(*dm, observador);
+        run->Referencia = referencia;
+        run->Ano = ano;
+        run->Entidade = "0";
+        run->Filtro = referencia == "901" ? " AND A.IE = 2" : "";
+        run->parametros.design = design;
+        run->Sequencia = 1;
+        run->SequenciaContabil = 40;
+        caminho = raiz.filePath("SAIDA.TXT");
+        run->Arquivo = std::make_unique<ArquivoExportacao>(caminho);
+        MontaListaPessoas(*run);
+        Registro_100(*run);
+        run->Arquivo->conclui();
+    }
+
+    QStringList linhas() const {
+        QFile arquivo(caminho);
+        EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly));
+        QStringList resultado = QString::fromLatin1(arquivo.readAll()).split("\r\n");
+        resultado.removeLast();
+        return resultado;
+    }
+
+    static QString campo(const QString& linha, int posicao, int tamanho) { return linha.mid(posicao - 1, tamanho); }
+
+    ObservadorGravado observador;
+    std::unique_ptr<ExportacaoEvarda> run;
+    QString caminho;
+};
+
+TEST_F(Registro100, GruposEmOrdemDebitosAntesDosCreditosLinhaZeradaContadaNaoEscrita)
+{
+    lanca({{11, "20", 0, 5},   {12, "20", 7, 0},  {13, "10", 0, 3},  {14, "10", 1, 0},
+           {15, "20", 8, 0},   {16, "10", 2, 0},  {17, "10", 0, 0}});
+    escreve("999");
+    const QStringList escritas = linhas();
+    ASSERT_EQ(escritas.size(), 6);
+    const QStringList esperadas{"14 D", "16 D", "13 C", "12 D", "15 D", "11 C"};
+    for (int i = 0; i < 6; ++i) {
+        const QString& l = escritas[i];
+        EXPECT_EQ(l.size(), 1200);
+        EXPECT_EQ(campo(l, 4, 10), QString::number(i + 2).rightJustified(10, '0')) << i;
+        EXPECT_EQ(campo(l, 26, 10), QString::number(41 + i).rightJustified(10, '0')) << i;
+        EXPECT_EQ(campo(l, 65, 9).trimmed() + " " + campo(l, 59, 1),
+                  "Pagamento " + esperadas[i].section(' ', 1)) << i;
+    }
+    EXPECT_EQ(run->Sequencia, 7);
+    EXPECT_EQ(run->SequenciaContabil, 46);
+    EXPECT_EQ(observador.contagens, std::vector<int>{7});
+}
+
+TEST_F(Registro100, OrcamentoChavePorChave)
+{
+    lanca({{21, "0100", 0, 4, {{"CHAVE", "7"}, {"IE", "2"}}},
+           {22, "0100", 4, 0, {{"CHAVE", "7"}, {"IE", "2"}}},
+           {23, "0100", 0, 9, {{"CHAVE", "3"}, {"IE", "2"}}},
+           {24, "0100", 9, 0, {{"CHAVE", "3"}, {"IE", "2"}}}});
+    escreve("901");
+    QStringList valores;
+    for (const QString& l : linhas()) valores << QString::number(campo(l, 365, 15).toInt()) + campo(l, 59, 1);
+    EXPECT_EQ(valores, (QStringList{"900D", "900C", "400D", "400C"}));
+}
+
+TEST_F(Registro100, FallbacksEMensagensNaOrdemDosCampos)
+{
+    lanca({{31, "0300", 5, 0, {{"HISTOTCE", "NULL"}, {"DISCRI", "NULL"}, {"FONGRUPO", "'5'"},
+                               {"FONCODIGO", "'3'"}, {"CDCATEC", "NULL"}, {"CODRE", "NULL"}}},
+           {32, "0300", 6, 0, {{"DISCRI", "'Linha 1' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'linha 2'"},
+                               {"FONINDUSO", "'0'"}, {"FONGRUPO", "'1'"}, {"FONCODIGO", "'01'"},
+                               {"CDCATEC", "'3.3.90.30'"}, {"SUBDESDOBRO", "'01'"}}},
+           {33, "0300", 7, 0, {{"CODRE", "'1112.01.01.23'"}}}});
+    escreve("401", "2017", true);
+    const QStringList l = linhas();
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(campo(l[0], 60, 5), "00000");
+    EXPECT_EQ(campo(l[0], 65, 300), QString("Controle: 0000000031").leftJustified(300));
+    EXPECT_EQ(campo(l[0], 1058, 10), "0         ");
+    EXPECT_EQ(campo(l[1], 65, 300), QString("Linha 1linha 2 (SEQ.CONTAB:0000000032)").leftJustified(300));
+    EXPECT_EQ(campo(l[1], 606, 10), "0101000000");
+    EXPECT_EQ(campo(l[1], 1058, 10), "33903001  ");
+    EXPECT_EQ(campo(l[2], 1058, 10), "11120101  ");  // the first ten characters' digits
+    EXPECT_EQ(observador.memo, (QStringList{"Código do Histórico QAR não pode ser vazio! - Controle: 31",
+                                            "Grupo da Fonte (5) inválido para o QAR! - Controle: 31",
+                                            "Código da Fonte (3) inválido para o QAR! - Controle: 31"}));
+    EXPECT_TRUE(run->ErrorGeral);
+}
+
+TEST_F(Registro100, FonteSoConferidaForaDoBalancoEDesde2014)
+{
+    const struct {
+        const char* referencia;
+        const char* ano;
+        int mensagens;
+    } casos[] = {{"401", "2017", 1}, {"999", "2017", 0}, {"401", "2013", 0}};
+    lanca({{41, "0300", 5, 0, {{"FONCODIGO", "'3'"}}}});
+    for (const auto& caso : casos) {
+        observador.memo.clear();
+        escreve(caso.referencia, caso.ano);
+        EXPECT_EQ(observador.memo.size(), caso.mensagens) << caso.referencia << " " << caso.ano;
+    }
+}
+
+TEST_F(Registro100, GrupoDaFonteNaoNumericoEhErroDeConversao)
+{
+    lanca({{51, "0300", 5, 0, {{"FONGRUPO", "'A'"}}}});
+    EXPECT_THROW(escreve("401", "2017"), ErroConversao);
+}
+
+TEST_F(Registro100, LicitacaoPorNumeroOuPorProcessoComAnoCobrado)
+{
+    ExecutaSqlTeste(bancos.host,
+                    "INSERT INTO CADLICITACAO (NLICITACAO, EMPRESA, MODLIC, PROCLIC, PROCESSO, CODTCE) "
+                    "VALUES (9, 1, 'DI01', '000012317', NULL, NULL);"
+                    "INSERT INTO DESPES (PKEMP, EMPRESA, NUMLIC, PROCLIC) VALUES (7001, 1, 1, '0000123/2017');"
+                    "INSERT INTO DESPES (PKEMP, EMPRESA, PROCLIC) VALUES (7002, 1, '0000123/2017');");
+    lanca({{61, "0300", 5, 0, {{"PKEMP", "7001"}, {"ANO_DOC", "'2017'"}}},
+           {62, "0300", 6, 0, {{"PKEMP", "7002"}, {"ANO_DOC", "'2017'"}}},
+           {63, "0300", 7, 0, {{"PKEMP", "7002"}, {"ANO_DOC", "'2014'"}}}});
+    escreve("401", "2016");
+    const QStringList l = linhas();
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(campo(l[0], 734, 15), QString("2016.000045").leftJustified(15));
+    EXPECT_EQ(campo(l[0], 1068, 48), "510840201600000000000000000000000000000000000045");
+    EXPECT_EQ(campo(l[1], 734, 15), QString("000012317").leftJustified(15));
+    EXPECT_EQ(campo(l[1], 1068, 48), QString(48, ' '));
+    EXPECT_EQ(campo(l[2], 734, 15), QString("000012317").leftJustified(15));
+    EXPECT_EQ(observador.memo,
+              (QStringList{"Número da Modalidade de Licitação do QAR não informado (Lic.MORV 0000123/2017)!",
+                           "Número de Licitação do QAR de 48 digitos não informado (Lic.MORV 0000123/2017)!"}));
+}
+
+TEST_F(Registro100, PrimeiroDeDoisContadoresEOrdenadorAusente)
+{
+    ExecutaSqlTeste(bancos.host,
+                    "INSERT INTO QARPA_RELCARGO (CODIGO, DATAINICIO, DATAFIM, QUADR, EMPRESA) "
+                    "VALUES (4, '2016-01-01', '2016-04-30', 401, 1);"
+                    "DELETE FROM QARPA_RELCARGO WHERE EMPRESA = 2 AND CODIGO = 3;");
+    lanca({{71, "0300", 5, 0}, {72, "0300", 6, 0, {{"UG", "2"}}}});
+    escreve("401");
+    const QStringList l = linhas();
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(campo(l[0], 1036, 22), "1234567890923456789173");
+    EXPECT_EQ(campo(l[1], 1036, 22), "0000000000045678912364");
+    EXPECT_EQ(observador.memo, QStringList{"Ordenador não informado! - Controle: 72"});
+}
+
+TEST_F(Registro100, CancelamentoAntesDeUmGrupo)
+{
+    lanca({{81, "10", 1, 0}, {82, "20", 2, 0}});
+    observador.gruposAntesDoCancelamento = 1;
+    EXPECT_THROW(escreve("999"), Abortado);
+    run->Arquivo->abandona(caminho);
+    EXPECT_EQ(linhas().size(), 0);
+}
+
+}  // namespace
+}  // namespace qarpa::teste
