@@ -31,6 +31,7 @@ void ExportacaoEvarda::iniciaEstado(const ParametrosExportacao& novos) {
     Arquivo.reset();
     tiposFeitos = 0;
     mensagemFinal_.clear();
+    temLinhaStatus_ = false;
 }
 
 void ExportacaoEvarda::caixa(const QString& titulo, const QString& texto, Icone icone) {
@@ -129,7 +130,7 @@ void ExportacaoEvarda::reportaSubstituidos() {
 }
 
 ResultadoExportacao ExportacaoEvarda::falhou(const QString& mensagem) {
-    observador.statusFalhou();
+    if (temLinhaStatus_) observador.statusFalhou();
     QString texto = QString::fromUtf8("Erro na Geração dos Arquivos!\r\rDescrição do Erro: ") + mensagem;
     if (Arquivo) {
         const QString mantido = Arquivo->abandona();
@@ -144,6 +145,7 @@ ResultadoExportacao ExportacaoEvarda::falhou(const QString& mensagem) {
 void ExportacaoEvarda::CRIAR_ARQ(const QString& legenda) {
     if (observador.cancelamentoPedido()) return;
     observador.statusAberto(legenda);
+    temLinhaStatus_ = true;
 }
 
 void ExportacaoEvarda::Fecha_arq(int registros) {

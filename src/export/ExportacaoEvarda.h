@@ -81,6 +81,7 @@ private:
     ResultadoExportacao falhou(const QString& mensagem);
 
     QString mensagemFinal_;
+    bool temLinhaStatus_ = false;  // a status row exists that a failure marks
 };
 
 // The record writers, in the order the run calls them.

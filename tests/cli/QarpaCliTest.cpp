@@ -113,6 +113,8 @@ struct CasoPeriodo {
     const char* arquivo;
 };
 
+void PrintTo(const CasoPeriodo& caso, std::ostream* saida) { *saida << caso.referencia; }
+
 class ArquivoEsperado : public QarpaCli, public ::testing::WithParamInterface<CasoPeriodo> {};
 
 // The consolidated file of each period (the fixture has three entities),

@@ -122,6 +122,8 @@ struct CasoGeracao {
     const char* inicio;  // the first 36 characters of record 000 up to the period
 };
 
+void PrintTo(const CasoGeracao& caso, std::ostream* saida) { *saida << caso.ano << "/" << caso.referencia; }
+
 class GeracaoRegistro000 : public ExecucaoTeste, public ::testing::WithParamInterface<CasoGeracao> {};
 
 TEST_P(GeracaoRegistro000, FollowsTheYearAndThePeriod) {
@@ -173,6 +175,7 @@ TEST_F(Execucao, FailureBeforeTheFileExistsNamesNoPartialOutput) {
     EXPECT_EQ(gravador.caixas[0].texto,
               QString::fromUtf8("Erro na Geração dos Arquivos!\r\rDescrição do Erro: '16' is not a valid year"));
     EXPECT_TRUE(QDir(destino).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(gravador.status.isEmpty()) << "no status row to mark";
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ struct CasoPeriodo {
     const char* anterior;
 };
 
+void PrintTo(const CasoPeriodo& caso, std::ostream* saida) { *saida << caso.codigo << "/" << caso.entidade; }
+
 class PeriodosReferencia : public ::testing::TestWithParam<CasoPeriodo> {};
 
 TEST_P(PeriodosReferencia, GivesDatesFilterFileAndPreviousPeriod) {
