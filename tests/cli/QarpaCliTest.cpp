@@ -139,7 +139,15 @@ TEST_P(ArquivoEsperado, WholeFileMatchesTheExpectedOne) {
     const QList<QByteArray> linhas = bytes.split('\n');
     const QList<QByteArray> linhasEsperadas = esperado.readAll().split('\n');
     ASSERT_EQ(linhas.size(), linhasEsperadas.size());
-    for (qsizetype i = 0; i < linhas.size(); ++i) EXPECT_EQ(linhas[i], linhasEsperadas[i]) << "line " << i + 1;
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        if (linhas[i] == linhasEsperadas[i]) continue;
+        qsizetype coluna = 0;
+        while (coluna < linhas[i].size() && coluna < linhasEsperadas[i].size() &&
+               linhas[i][coluna] == linhasEsperadas[i][coluna]) ++coluna;
+        ADD_FAILURE() << "line " << i + 1 << ", column " << coluna + 1 << ": got \""
+                      << linhas[i].mid(coluna, 40).toStdString() << "\", expected \""
+                      << linhasEsperadas[i].mid(coluna, 40).toStdString() << "\"";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Periodos, ArquivoEsperado,
