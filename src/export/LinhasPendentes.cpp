@@ -17,6 +17,7 @@ constexpr char Repeticao = 0x01;
 constexpr char Largo = 0x02;
 constexpr char Mensagem = 0x03;
 constexpr qsizetype BlocoEscrita = 1 << 20;
+constexpr quint64 JanelaLeitura = 1 << 18;
 
 bool Simples(char16_t c) { return c >= 0x20 && c < 0x80; }
 
@@ -31,28 +32,39 @@ char16_t LeLargo(const char* p)
     return char16_t((uchar(p[0]) << 8) | uchar(p[1]));
 }
 
-void Codifica(QByteArray& saida, const QString& linha, const QStringList& mensagens)
+// Writes at `p`, which has room for three bytes per character; returns the end.
+char* CodificaLinha(char* p, const QString& linha)
 {
-    const char16_t* p = reinterpret_cast<const char16_t*>(linha.utf16());
+    const char16_t* c = reinterpret_cast<const char16_t*>(linha.utf16());
     const qsizetype n = linha.size();
     for (qsizetype i = 0; i < n;) {
-        const char16_t c = p[i];
+        const char16_t u = c[i];
         qsizetype fim = i + 1;
-        while (fim < n && p[fim] == c && fim - i < 255) ++fim;
-        if (Simples(c) && fim - i >= 4) {
-            saida.append(Repeticao);
-            saida.append(char(c));
-            saida.append(char(uchar(fim - i)));
+        while (fim < n && c[fim] == u && fim - i < 255) ++fim;
+        if (Simples(u) && fim - i >= 4) {
+            *p++ = Repeticao;
+            *p++ = char(u);
+            *p++ = char(uchar(fim - i));
             i = fim;
-        } else if (Simples(c)) {
-            saida.append(char(c));
+        } else if (Simples(u)) {
+            *p++ = char(u);
             ++i;
         } else {
-            saida.append(Largo);
-            AcrescentaLargo(saida, c);
+            *p++ = Largo;
+            *p++ = char(u >> 8);
+            *p++ = char(u & 0xFF);
             ++i;
         }
     }
+    return p;
+}
+
+void Codifica(QByteArray& saida, const QString& linha, const QStringList& mensagens)
+{
+    const qsizetype inicio = saida.size();
+    saida.resize(inicio + 3 * linha.size());
+    char* fim = CodificaLinha(saida.data() + inicio, linha);
+    saida.resize(fim - saida.constData());
     for (const QString& mensagem : mensagens) {
         const qsizetype tamanho = std::min<qsizetype>(mensagem.size(), 0xFFFF);
         saida.append(Mensagem);
@@ -61,19 +73,22 @@ void Codifica(QByteArray& saida, const QString& linha, const QStringList& mensag
     }
 }
 
-void Decodifica(const QByteArray& bytes, QString& linha, QStringList& mensagens)
+void Decodifica(const char* p, const char* fim, QString& linha, QStringList& mensagens)
 {
-    linha.clear();
-    linha.reserve(TamanhoRegistro);
+    linha.resize(TamanhoRegistro);
+    QChar* saida = linha.data();
+    QChar* const limite = saida + linha.size();
     mensagens.clear();
-    const char* p = bytes.constData();
-    const char* fim = p + bytes.size();
     while (p < fim) {
         if (*p == Repeticao) {
-            linha.append(QString(uchar(p[2]), QChar(uchar(p[1]))));
+            const int vezes = uchar(p[2]);
+            if (limite - saida < vezes) break;
+            std::fill_n(saida, vezes, QChar(uchar(p[1])));
+            saida += vezes;
             p += 3;
         } else if (*p == Largo) {
-            linha.append(QChar(LeLargo(p + 1)));
+            if (saida == limite) break;
+            *saida++ = QChar(LeLargo(p + 1));
             p += 3;
         } else if (*p == Mensagem) {
             const int tamanho = LeLargo(p + 1);
@@ -82,9 +97,11 @@ void Decodifica(const QByteArray& bytes, QString& linha, QStringList& mensagens)
             for (int i = 0; i < tamanho; ++i, p += 2) mensagem[i] = QChar(LeLargo(p));
             mensagens.append(mensagem);
         } else {
-            linha.append(QLatin1Char(*p++));
+            if (saida == limite) break;
+            *saida++ = QLatin1Char(*p++);
         }
     }
+    linha.resize(saida - linha.constData());
 }
 
 }  // namespace
@@ -129,12 +146,20 @@ void LinhasPendentes::ordena(const std::vector<quint32>& posicaoDoGrupo)
 
 void LinhasPendentes::le(const Entrada& entrada, QString& linha, QStringList& mensagens)
 {
-    leitura_.resize(entrada.tamanho());
-    if (!arquivo_.seek(qint64(entrada.deslocamento)) ||
-        arquivo_.read(leitura_.data(), leitura_.size()) != leitura_.size())
-        throw ErroArquivo(QStringLiteral("Erro ao ler o arquivo temporário %1: %2")
-                              .arg(arquivo_.fileName(), arquivo_.errorString()));
-    Decodifica(leitura_, linha, mensagens);
+    // Lines of one group lie in ascending order in the file: one read brings a
+    // window of many of them.
+    const quint64 fim = entrada.deslocamento + entrada.tamanho();
+    if (entrada.deslocamento < inicioJanela_ || fim > inicioJanela_ + quint64(leitura_.size())) {
+        const qint64 quantos = qint64(std::min<quint64>(std::max<quint64>(JanelaLeitura, entrada.tamanho()),
+                                                        tamanhoArquivo_ - entrada.deslocamento));
+        leitura_.resize(quantos);
+        if (!arquivo_.seek(qint64(entrada.deslocamento)) || arquivo_.read(leitura_.data(), quantos) != quantos)
+            throw ErroArquivo(QStringLiteral("Erro ao ler o arquivo temporário %1: %2")
+                                  .arg(arquivo_.fileName(), arquivo_.errorString()));
+        inicioJanela_ = entrada.deslocamento;
+    }
+    const char* p = leitura_.constData() + (entrada.deslocamento - inicioJanela_);
+    Decodifica(p, p + entrada.tamanho(), linha, mensagens);
 }
 
 }  // namespace qarpa

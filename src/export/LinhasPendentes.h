@@ -39,7 +39,8 @@ private:
     QTemporaryFile arquivo_;
     QByteArray pendente_;  // written in large blocks
     quint64 tamanhoArquivo_ = 0;
-    QByteArray leitura_;
+    QByteArray leitura_;         // a window of the file from inicioJanela_
+    quint64 inicioJanela_ = 0;
     std::vector<Entrada> entradas_;
 };
 
