@@ -8,9 +8,7 @@
 #include "data/BaseDados.h"
 #include "errors/TfrmAppException.h"
 #include "ui/DialogosQt.h"
-#ifdef QARPA_COM_GERADOR
 #include "ui/gerador/TFrmGerador.h"
-#endif
 
 namespace {
 
@@ -37,15 +35,13 @@ int main(int argc, char** argv) {
     aplicacao.setApplicationDisplayName("QAR/PA (" + qarpa::TDM::VersaoExe() + ")");
 
     qarpa::TFrmPrincipalPA8 principal(dm, dialogos, acoes, QCoreApplication::applicationFilePath());
-#ifdef QARPA_COM_GERADOR
-    // "design" as the first argument adds the control number to every history complement.
-    const bool design = aplicacao.arguments().value(1) == QLatin1String("design");
+    // "design" among the arguments adds the control number to every history complement.
+    const bool design = aplicacao.arguments().mid(1).contains(QLatin1String("design"));
     principal.defineFabricaGerador([&dm, &dialogos, design] {
         auto* gerador = new qarpa::TFrmGerador(dm, dialogos);
         gerador->defineDesign(design);
         return gerador;
     });
-#endif
     // QARPA_CAPTURA=<file.png> saves the main window once started, then quits.
     const QString captura = qEnvironmentVariable("QARPA_CAPTURA");
     if (!captura.isEmpty()) qarpa::AgendaCaptura(principal, captura, 2000);
