@@ -84,19 +84,20 @@ void ChecaAberturas(Checagens& c, const QString& codigo) {
                                   "diferentes!!! "));
 }
 
-// One row per entity with the code of a person of that type assigned for the
-// period, NULL when there is none. A code that is not a number matches no
-// term, so every entity is reported.
+// One row per assignment of an entity for the period (one row with a NULL
+// code when it has none). The person-type join does not restrict the code
+// read, so an entity fails only when no person of any kind is assigned; the
+// record-100 lines still report a missing authoriser or accountant. A period
+// code that is not a number matches no assignment, so every entity fails.
 void ChecaResponsaveis(Checagens& c, const QString& itemReferencia, int tipo, const QString& inicio) {
     const QString codigo = CodigoReferencia(itemReferencia);
     bool numero = false;
     codigo.toInt(&numero);
     DatasetCliente& entidades = c.abre(
-        "select a.empresa, a.nome, max(c.codigo) as cod from tabempresa a "
-        "left join qarpa_relcargo b on b.empresa = a.empresa and b.quadr = ? "
-        "left join qarpa_cargos c on c.codigo = b.codigo and c.tipo = ? "
-        "group by a.empresa, a.nome",
-        {numero ? Valor(codigo) : Valor(), QString::number(tipo)});
+        "select a.empresa, a.nome, b.codigo as cod from tabempresa a "
+        "left join qarpa_relcargo b on b.empresa = a.empresa and b.quadr = ? " +
+            QStringLiteral("left join qarpa_cargos c on c.codigo = b.codigo and c.tipo = %1 ").arg(tipo),
+        {numero ? Valor(codigo) : Valor()});
     for (entidades.primeiro(); !entidades.eof(); entidades.proximo()) {
         if (!entidades.texto("COD").trimmed().isEmpty()) continue;
         c.falha(inicio + entidades.texto("EMPRESA") + "-" + entidades.texto("NOME") + " para a Referencia " +

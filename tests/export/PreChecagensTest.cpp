@@ -73,14 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFalha{"I0009", "901", {"DELETE FROM CONDIA_TCE WHERE IE = 2"},
                   "Erro: I.0009 - Lançamento de Abertura Orçamentária do Diario PCASP não efetuado!!! "},
         CasoFalha{"I0010", "901", {"UPDATE CONDIA_TCE SET CREDI = CREDI + 100 WHERE SEQUENCIA = 8"},
-                  "Erro: I.0010 - O total de Débitos e Créditos da Abertura Orçamentária estão diferentes!!! "},
-        // Entity 2 keeps its accountant: the authoriser is still missing.
-        CasoFalha{"I0011", "401", {"DELETE FROM QARPA_RELCARGO WHERE EMPRESA = 2 AND QUADR = 401 AND CODIGO = 3"},
-                  "Erro: I.0011 - Não foi definido Ordenador de Despesa para a Entidade: 2-CÂMARA MUNICIPAL DE "
-                  "VÁRZEA ALEGRE para a Referencia 401 - 1º QUADRIMESTRE !!! "},
-        CasoFalha{"I0012", "901", {"DELETE FROM QARPA_RELCARGO WHERE EMPRESA = 3 AND QUADR = 901 AND CODIGO = 6"},
-                  "Erro: I.0012 - Não foi definido Contador para a Entidade: 3-SERVIÇO AUTÔNOMO DE ÁGUA E ESGOTO "
-                  "para a Referencia 901 - LOA !!! "}),
+                  "Erro: I.0010 - O total de Débitos e Créditos da Abertura Orçamentária estão diferentes!!! "}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 using PreChecagens = ExecucaoTeste;
@@ -97,6 +90,22 @@ TEST_F(PreChecagens, EveryCheckRunsAfterAFailureAndTheBudgetLawSkipsThePatrimoni
     EXPECT_EQ(exporta(ItemReferencia("901"), 0), ResultadoExportacao::PreChecagemFalhou);
     EXPECT_EQ(gravador.memo.filter("I.0007").size(), 0);
     EXPECT_EQ(gravador.memo.filter("I.0009").size(), 1);
+}
+
+TEST_F(PreChecagens, PersonChecksFailOnlyForAnEntityWithNobodyAssignedForThePeriod) {
+    // Entity 3 keeps only its accountant for 401: no person check fails.
+    dm->SQL("DELETE FROM QARPA_RELCARGO WHERE EMPRESA = 3 AND QUADR = 401 AND CODIGO IN "
+            "(SELECT CODIGO FROM QARPA_CARGOS WHERE TIPO = 1)");
+    dm->SQL("DELETE FROM QARPA_RELCARGO WHERE EMPRESA = 2 AND QUADR = 401");
+    EXPECT_EQ(exporta(ItemReferencia("401"), 0), ResultadoExportacao::PreChecagemFalhou);
+    EXPECT_EQ(gravador.memo,
+              (QStringList{QString::fromUtf8("Erro: I.0011 - Não foi definido Ordenador de Despesa para a Entidade: "
+                                             "2-CÂMARA MUNICIPAL DE VÁRZEA ALEGRE para a Referencia 401 - 1º "
+                                             "QUADRIMESTRE !!! "),
+                           "",
+                           QString::fromUtf8("Erro: I.0012 - Não foi definido Contador para a Entidade: 2-CÂMARA "
+                                             "MUNICIPAL DE VÁRZEA ALEGRE para a Referencia 401 - 1º QUADRIMESTRE !!! "),
+                           ""}));
 }
 
 TEST_F(PreChecagens, WithoutAPeriodEveryEntityLacksBothPersons) {
