@@ -48,10 +48,10 @@ GruposLancamento::GruposLancamento(const fb::Comando& consulta, bool porChave)
 {
 }
 
-quint32 GruposLancamento::grupoDe(const fb::Comando& consulta)
+quint32 GruposLancamento::grupoDe(const LinhaConsulta& valores)
 {
-    Grupo grupo{SemBrancosFinais(consulta.valor(colunaEvento_).value_or(QString())),
-                colunaChave_ < 0 ? QString() : consulta.valor(colunaChave_).value_or(QString()).trimmed()};
+    Grupo grupo{SemBrancosFinais(valores[std::size_t(colunaEvento_)].value_or(QString())),
+                colunaChave_ < 0 ? QString() : valores[std::size_t(colunaChave_)].value_or(QString()).trimmed()};
     const QString texto = colunaChave_ < 0 ? grupo.evento : grupo.evento + QChar(0x1F) + grupo.chave;
     const auto achado = porTexto_.constFind(texto);
     if (achado != porTexto_.constEnd()) return achado.value();

@@ -3,6 +3,7 @@
 // the budget-law file, event code and key), in the order the group-list
 // statement's ORDER BY gives them.
 #include "data/firebird/Comando.h"
+#include "export/LinhaConsulta.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -16,8 +17,9 @@ public:
     // Reads EVTCE (and CHAVE when porChave) of the entry statement's rows.
     GruposLancamento(const fb::Comando& consulta, bool porChave);
 
-    // The group of the current row: a small number, new groups as they come.
-    quint32 grupoDe(const fb::Comando& consulta);
+    // The group of a row of the statement: a small number, new groups as
+    // they come.
+    quint32 grupoDe(const LinhaConsulta& valores);
     // The group numbers in writing order: event codes as their column type
     // orders them (numbers by value, text by Windows-1252 bytes with
     // trailing blanks ignored, an empty or NULL code first), then keys by value.

@@ -128,33 +128,33 @@ MontadorRegistro100::MontadorRegistro100(const ExportacaoEvarda& run, const fb::
     }
 }
 
-QString MontadorRegistro100::texto(const fb::Comando& consulta, int coluna) const
+QString MontadorRegistro100::texto(const LinhaConsulta& valores, int coluna)
 {
-    return consulta.valor(coluna).value_or(QString());
+    return valores[std::size_t(coluna)].value_or(QString());
 }
 
-void MontadorRegistro100::monta(const fb::Comando& consulta, LinhaMontada& saida)
+void MontadorRegistro100::monta(const LinhaConsulta& valores, LinhaMontada& saida)
 {
     QStringList& mensagens = saida.mensagens;
     mensagens.clear();
-    const QString controle = texto(consulta, sequencia_);
+    const QString controle = texto(valores, sequencia_);
     const QString sufixoControle = QStringLiteral(" - Controle: ") + controle;
 
-    QString evento = texto(consulta, evtce_);
+    QString evento = texto(valores, evtce_);
     if (evento.trimmed().isEmpty()) {
         mensagens.append(QStringLiteral("Código do Evento QAR não pode ser vazio!") + sufixoControle);
         evento = QStringLiteral("0000");
     }
     calculados_[Evento] = evento;
 
-    QString historico = texto(consulta, histotce_);
+    QString historico = texto(valores, histotce_);
     if (historico.isEmpty()) {
         mensagens.append(QStringLiteral("Código do Histórico QAR não pode ser vazio!") + sufixoControle);
         historico = QStringLiteral("00000");
     }
     calculados_[Historico] = historico;
 
-    QString complemento = texto(consulta, complemento_);
+    QString complemento = texto(valores, complemento_);
     if (complemento.trimmed().isEmpty()) {
         complemento = QStringLiteral("Controle: ") + DezDigitos(controle);
     } else {
@@ -163,8 +163,8 @@ void MontadorRegistro100::monta(const fb::Comando& consulta, LinhaMontada& saida
     }
     calculados_[Complemento] = complemento;
 
-    const QString grupo = texto(consulta, fonGrupo_);
-    const QString codigo = texto(consulta, fonCodigo_);
+    const QString grupo = texto(valores, fonGrupo_);
+    const QString codigo = texto(valores, fonCodigo_);
     if (checaFontes_) {
         if (!grupo.trimmed().isEmpty() && !GrupoFonteValido(ConverteInteiro(grupo)))
             mensagens.append(QStringLiteral("Grupo da Fonte (") + grupo + QStringLiteral(") inválido para o QAR!") +
@@ -173,11 +173,11 @@ void MontadorRegistro100::monta(const fb::Comando& consulta, LinhaMontada& saida
             mensagens.append(QStringLiteral("Código da Fonte (") + codigo + QStringLiteral(") inválido para o QAR!") +
                              sufixoControle);
     }
-    calculados_[Fonte] = texto(consulta, fonInduso_) + grupo + codigo + QStringLiteral("000000");
+    calculados_[Fonte] = texto(valores, fonInduso_) + grupo + codigo + QStringLiteral("000000");
 
-    const QString empresa = texto(consulta, empresa_);
-    DadosLicitacao licitacao = licitacoes_.procura(texto(consulta, numlic_), texto(consulta, proclic_), empresa,
-                                                   texto(consulta, anoDoc_));
+    const QString empresa = texto(valores, empresa_);
+    DadosLicitacao licitacao = licitacoes_.procura(texto(valores, numlic_), texto(valores, proclic_), empresa,
+                                                   texto(valores, anoDoc_));
     if (!licitacao.mensagemModalidade.isEmpty()) mensagens.append(licitacao.mensagemModalidade);
     calculados_[LicTipo] = std::move(licitacao.tipo);
     calculados_[LicProcesso] = std::move(licitacao.processo);
@@ -197,9 +197,9 @@ void MontadorRegistro100::monta(const fb::Comando& consulta, LinhaMontada& saida
         mensagens.append(QStringLiteral("Contador não informado!") + sufixoControle);
 
     QString natureza;
-    const QString catec = texto(consulta, cdcatec_);
-    if (!catec.isEmpty()) natureza = SoNumero(catec) + texto(consulta, subdesdobro_);
-    const QString codre = texto(consulta, codre_);
+    const QString catec = texto(valores, cdcatec_);
+    if (!catec.isEmpty()) natureza = SoNumero(catec) + texto(valores, subdesdobro_);
+    const QString codre = texto(valores, codre_);
     if (natureza.trimmed().isEmpty() && !codre.trimmed().isEmpty()) {
         QString receita = codre;
         DEVOLVE_CODRE(receita);
@@ -215,7 +215,7 @@ void MontadorRegistro100::monta(const fb::Comando& consulta, LinhaMontada& saida
     linha.reserve(TamanhoRegistro);
     for (const Campo& campo : campos_)
         AcrescentaCampo(linha, campo.layout->tipo,
-                        campo.coluna >= 0 ? texto(consulta, campo.coluna) : calculados_[campo.calculado],
+                        campo.coluna >= 0 ? texto(valores, campo.coluna) : calculados_[campo.calculado],
                         campo.layout->tamanho);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
-// Builds record 100 for the current row of the entry statement: every field
-// rule, fallback and memo message of a journal line. The layout's value
-// names are tied to the statement's columns once, not looked up per row.
+// Builds record 100 for one row of the entry statement: every field rule,
+// fallback and memo message of a journal line. The layout's value names are
+// tied to the statement's columns once, not looked up per row. Rendering
+// reads only the row it is given and lookups built before, so it may run on
+// a thread other than the one that fetches.
 #include "export/LayoutRegistro.h"
+#include "export/LinhaConsulta.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,9 +13,6 @@
 
 namespace qarpa {
 
-namespace fb {
-class Comando;
-}
 class ExportacaoEvarda;
 class LicitacoesExportacao;
 class PessoasPeriodo;
@@ -30,7 +30,7 @@ public:
 
     // Throws ErroConversao for a non-numeric source group or code and for
     // unreadable dates and amounts.
-    void monta(const fb::Comando& consulta, LinhaMontada& saida);
+    void monta(const LinhaConsulta& valores, LinhaMontada& saida);
 
     // Where the two sequence numbers sit in the line (from 0), ten digits each.
     int posicaoSequencia() const { return posicaoSequencia_; }
@@ -43,7 +43,7 @@ private:
         int calculado;  // index in calculados_, or -1 (a constant)
     };
 
-    QString texto(const fb::Comando& consulta, int coluna) const;
+    static QString texto(const LinhaConsulta& valores, int coluna);
 
     const PessoasPeriodo& pessoas_;
     const LicitacoesExportacao& licitacoes_;

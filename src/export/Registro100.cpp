@@ -1,12 +1,14 @@
 // Record 100: one line per journal entry of the period, written event code by
 // event code (for the budget-law file, event code and key), debits before
 // credits. The entry statement is read once, straight from the cursor; each
-// line is rendered as it arrives and waits in a temporary file until its
-// group's turn, when the two sequence numbers go in.
+// line is rendered as it arrives, on a second thread while this one goes on
+// fetching, and waits in a temporary file until its group's turn, when the
+// two sequence numbers go in.
 #include "common/Excecoes.h"
 #include "data/BaseDados.h"
 #include "data/firebird/Comando.h"
 #include "export/ConsultaLancamentos.h"
+#include "export/ConsumidorLinhas.h"
 #include "export/ExportacaoEvarda.h"
 #include "export/GruposLancamento.h"
 #include "export/LicitacoesExportacao.h"
@@ -50,16 +52,22 @@ void Registro_100(ExportacaoEvarda& run)
 
     LinhasPendentes pendentes;
     LinhaMontada montada;
+    // Runs on the consumer's thread: grupos, montador, montada and pendentes
+    // are its own until conclui(); the lookups behind montador are read-only.
+    ConsumidorLinhas renderizacao([&](const LinhaConsulta& valores) {
+        const quint32 grupo = grupos.grupoDe(valores);
+        const fb::Valor& lado = valores[std::size_t(operacao)];
+        // Both amounts zero: counted, never written.
+        if (lado != QLatin1String("D") && lado != QLatin1String("C")) return;
+        montador.monta(valores, montada);
+        pendentes.acrescenta(grupo, lado == QLatin1String("C"), montada.linha, montada.mensagens);
+    });
     int total = 0;
     while (consulta.proxima()) {
         if (++total % LinhasEntreVerificacoes == 0) run.verificaCancelamento();
-        const quint32 grupo = grupos.grupoDe(consulta);
-        const QString lado = consulta.valor(operacao).value_or(QString());
-        // Both amounts zero: counted, never written.
-        if (lado != QLatin1String("D") && lado != QLatin1String("C")) continue;
-        montador.monta(consulta, montada);
-        pendentes.acrescenta(grupo, lado == QLatin1String("C"), montada.linha, montada.mensagens);
+        renderizacao.acrescenta(consulta);
     }
+    renderizacao.conclui();
     consulta.fecha();
     propria.reset();
 

@@ -29,13 +29,21 @@ std::optional<char> Byte(char16_t unidade)
 
 QByteArray ParaWindows1252(QStringView texto, QList<qsizetype>& substituidos)
 {
+    // Sized once and filled in place; the spare room takes a line end
+    // appended by the caller without a reallocation.
     QByteArray bytes;
-    bytes.reserve(texto.size());
+    bytes.reserve(texto.size() + 2);
+    bytes.resize(texto.size());
+    char* saida = bytes.data();
+    const char16_t* entrada = texto.utf16();
     for (qsizetype i = 0; i < texto.size(); ++i) {
-        if (const auto byte = Byte(texto[i].unicode())) {
-            bytes += *byte;
+        const char16_t unidade = entrada[i];
+        if (unidade < 0x80) {
+            saida[i] = static_cast<char>(unidade);
+        } else if (const auto byte = Byte(unidade)) {
+            saida[i] = *byte;
         } else {
-            bytes += '?';
+            saida[i] = '?';
             substituidos.append(i);
         }
     }

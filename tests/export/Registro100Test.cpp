@@ -19,6 +19,7 @@ public:
     QStringList memo;
     std::vector<int> contagens;
     int gruposAntesDoCancelamento = -1;  // cancels once this many groups started
+    bool cancelaNaBusca = false;          // cancels at the first look, while rows are fetched
     int gruposIniciados = 0;
 
     void linhaMemo(const QString& texto) override { memo << texto; }
@@ -30,7 +31,7 @@ public:
         if (feitas == 0) ++gruposIniciados;
     }
     bool cancelamentoPedido() override {
-        return gruposAntesDoCancelamento >= 0 && gruposIniciados >= gruposAntesDoCancelamento;
+        return cancelaNaBusca || (gruposAntesDoCancelamento >= 0 && gruposIniciados >= gruposAntesDoCancelamento);
     }
 };
 
@@ -73,6 +74,21 @@ protected:
             sql += "INSERT INTO CONDIA_TCE (" + nomes.join(',') + ") VALUES (" + valores.join(',') + ");\n";
         }
         ExecutaSqlTeste(bancos.host, sql);
+    }
+
+    // Journal lines 1..quantidade, enough to cross many hand-overs between
+    // the fetching and the rendering thread: odd lines under event 10, even
+    // under 20; every third line a credit; the amount is the line number.
+    // fongrupo is an SQL expression of i.
+    void lancaEmSerie(int quantidade, const QString& fongrupo = "NULL") {
+        ExecutaSqlTeste(bancos.host,
+                        "SET TERM ^;\nEXECUTE BLOCK AS DECLARE i INTEGER = 1; BEGIN WHILE (i <= " +
+                            QString::number(quantidade) +
+                            ") DO BEGIN INSERT INTO CONDIA_TCE (SEQUENCIA, CHAVE, UG, DATAE, IE, EVTCE, BALCO, "
+                            "HISTOTCE, DISCRI, DEBIT, CREDI, FONGRUPO) VALUES (:i, :i, 1, '2016-03-01', 10, "
+                            "IIF(MOD(:i, 2) = 1, '10', '20'), '11111010100', 100, 'Pagamento', "
+                            "IIF(MOD(:i, 3) = 0, 0, :i), IIF(MOD(:i, 3) = 0, :i, 0), " +
+                            fongrupo + "); i = i + 1; END END^\nSET TERM ;^\n");
     }
 
     // Writes record 100 as the run does after record 000 (line 1).
@@ -221,6 +237,49 @@ TEST_F(Registro100, PrimeiroDeDoisContadoresEOrdenadorAusente)
     EXPECT_EQ(campo(l[0], 1036, 22), "1234567890923456789173");
     EXPECT_EQ(campo(l[1], 1036, 22), "0000000000045678912364");
     EXPECT_EQ(observador.memo, QStringList{"Ordenador não informado! - Controle: 72"});
+}
+
+TEST_F(Registro100, MuitasLinhasEmOrdemDeGrupoEDeChegada)
+{
+    constexpr int quantidade = 3000;
+    lancaEmSerie(quantidade);
+    escreve("999");
+    std::vector<int> esperados;
+    for (const int impar : {1, 0})
+        for (const bool credito : {false, true})
+            for (int i = 1; i <= quantidade; ++i)
+                if (i % 2 == impar && (i % 3 == 0) == credito) esperados.push_back(i);
+    const QStringList escritas = linhas();
+    ASSERT_EQ(escritas.size(), quantidade);
+    std::vector<int> valores;
+    for (int i = 0; i < quantidade; ++i) {
+        valores.push_back(campo(escritas[i], 365, 15).toInt() / 100);
+        ASSERT_EQ(campo(escritas[i], 4, 10).toInt(), i + 2) << i;
+    }
+    EXPECT_EQ(valores, esperados);
+    EXPECT_EQ(observador.contagens, std::vector<int>{quantidade});
+}
+
+TEST_F(Registro100, ErroAoMontarUmaLinhaChegaComSuaMensagem)
+{
+    lancaEmSerie(3000, "IIF(:i = 2900, 'A', '1')");
+    try {
+        escreve("401", "2017");
+        FAIL() << "no error";
+    } catch (const ErroConversao& erro) {
+        EXPECT_EQ(erro.mensagem(), "'A' is not a valid integer value");
+    }
+    EXPECT_EQ(observador.gruposIniciados, 0);
+}
+
+TEST_F(Registro100, CancelamentoDuranteABusca)
+{
+    lancaEmSerie(3000);
+    observador.cancelaNaBusca = true;
+    EXPECT_THROW(escreve("999"), Abortado);
+    EXPECT_EQ(observador.gruposIniciados, 0);
+    run->Arquivo->abandona(caminho);
+    EXPECT_EQ(linhas().size(), 0);
 }
 
 TEST_F(Registro100, CancelamentoAntesDeUmGrupo)
