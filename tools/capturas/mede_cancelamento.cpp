@@ -50,8 +50,10 @@ QString Fase(TFrmGerador& gerador) {
     if (lista.topLevelItemCount() == 0) return QStringLiteral("pre-checks");
     const QString tipo = lista.topLevelItem(lista.topLevelItemCount() - 1)->text(0).left(3);
     if (tipo != QLatin1String("100")) return tipo;
-    return Componente<QProgressBar>(gerador, "p2").maximum() > 1 ? QStringLiteral("100 writing")
-                                                                  : QStringLiteral("100 fetch");
+    // The fetch leaves the line bar as record 020 left it, full; the writing
+    // sets it to zero of the record's total.
+    const auto& linhas = Componente<QProgressBar>(gerador, "p2");
+    return linhas.value() == 0 && linhas.maximum() > 1 ? QStringLiteral("100 writing") : QStringLiteral("100 fetch");
 }
 
 void Mede(TFrmGerador& gerador, DialogosCronometrados& dialogos, const QString& destino, const Cenario& cenario) {
@@ -99,7 +101,7 @@ void Mede(TFrmGerador& gerador, DialogosCronometrados& dialogos, const QString& 
     Clica(gerador, "btnconfirma");
     const qint64 fimNs = relogio.nsecsElapsed();
     vigia.stop();
-    clique.join();
+    if (clique.joinable()) clique.join();
     QObject::disconnect(conexao);
 
     const QString final = dialogos.caixas.empty() ? QStringLiteral("(no box)") : dialogos.caixas.back().texto;
@@ -108,6 +110,7 @@ void Mede(TFrmGerador& gerador, DialogosCronometrados& dialogos, const QString& 
                 Ms(pedidoNs), atendidoNs < 0 ? -1.0 : Ms(atendidoNs - pedidoNs), qPrintable(faseAtendida),
                 Ms(dialogos.ultimaCaixaNs - pedidoNs),
                 Ms(fimNs - pedidoNs), qPrintable(final.left(90).replace(QLatin1Char('\r'), QLatin1Char(' '))));
+    std::fflush(stdout);
 }
 
 }  // namespace
