@@ -16,6 +16,8 @@
 #include "export/MontadorRegistro100.h"
 #include "export/PessoasPeriodo.h"
 
+#include <algorithm>
+#include <charconv>
 #include <optional>
 
 namespace qarpa {
@@ -24,10 +26,16 @@ namespace {
 // How many rows are fetched between two looks at the cancel request.
 constexpr int LinhasEntreVerificacoes = 256;
 
+// Ten characters in place, zero-filled on the left; a wider number keeps
+// its leftmost ten.
 void EscreveNumero(QString& linha, int posicao, qint64 numero)
 {
-    const QString digitos = QString::number(numero).left(10).rightJustified(10, QLatin1Char('0'));
-    linha.replace(posicao, 10, digitos);
+    char texto[24];
+    const char* fim = std::to_chars(texto, texto + sizeof texto, numero).ptr;
+    const int tamanho = std::min(int(fim - texto), 10);
+    QChar* destino = linha.data() + posicao;
+    std::fill_n(destino, 10 - tamanho, QLatin1Char('0'));
+    for (int i = 0; i < tamanho; ++i) destino[10 - tamanho + i] = QLatin1Char(texto[i]);
 }
 
 }  // namespace
