@@ -1,5 +1,7 @@
 #include "export/ConsumidorLinhas.h"
 
+#include <utility>
+
 namespace qarpa {
 namespace {
 
