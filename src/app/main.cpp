@@ -2,7 +2,6 @@
 // handler and the MDI main window.
 #include "app/AcoesPrograma.h"
 #include "app/AplicacaoQarpa.h"
-#include "app/CapturaJanela.h"
 #include "app/TFrmPrincipalPA8.h"
 #include "config/AmbienteConfig.h"
 #include "data/BaseDados.h"
@@ -42,9 +41,6 @@ int main(int argc, char** argv) {
         gerador->defineDesign(design);
         return gerador;
     });
-    // QARPA_CAPTURA=<file.png> saves the main window once started, then quits.
-    const QString captura = qEnvironmentVariable("QARPA_CAPTURA");
-    if (!captura.isEmpty()) qarpa::AgendaCaptura(principal, captura, 2000);
     principal.showMaximized();
     return aplicacao.exec();
 }
