@@ -26,8 +26,9 @@ std::optional<QString> DialogosRoteirizados::escolhePasta(const QString& titulo,
         inesperados << titulo;
         return std::nullopt;
     }
-    std::optional<QString> pasta = pastas_.front();
+    const QString pasta = pastas_.front();
     pastas_.pop_front();
+    if (pasta.isNull()) return std::nullopt;
     return pasta;
 }
 

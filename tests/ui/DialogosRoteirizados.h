@@ -21,7 +21,8 @@ struct Pergunta {
 class DialogosRoteirizados : public Dialogos {
 public:
     void proximaResposta(bool sim) { respostas_.push_back(sim); }
-    void proximaPasta(std::optional<QString> pasta) { pastas_.push_back(std::move(pasta)); }
+    // A null text scripts a cancelled dialog.
+    void proximaPasta(std::optional<QString> pasta) { pastas_.push_back(pasta.value_or(QString())); }
 
     std::vector<CaixaMensagem> caixas;
     std::vector<Pergunta> perguntas;
@@ -37,7 +38,7 @@ public:
 
 private:
     std::deque<bool> respostas_;
-    std::deque<std::optional<QString>> pastas_;
+    std::deque<QString> pastas_;  // a null text is a cancel
 };
 
 // Application actions recorded instead of taken; a reconnection can be
