@@ -16,6 +16,12 @@ QString TiraEnter(const QString& texto) {
     return resultado;
 }
 
+QString SemBrancosFinais(const QString& texto) {
+    qsizetype fim = texto.size();
+    while (fim > 0 && texto.at(fim - 1) == QLatin1Char(' ')) --fim;
+    return texto.left(fim);
+}
+
 QString SoNumero(const QString& texto) {
     QString digitos;
     for (QChar c : texto)

@@ -16,6 +16,8 @@ QString FormataCampo(const QString& tipo, const QString& valor, int tamanho);
 QDate ConverteData(const QString& texto);
 
 QString TiraEnter(const QString& texto);
+// The text without its trailing blanks, as the engine compares CHAR and VARCHAR.
+QString SemBrancosFinais(const QString& texto);
 QString SoNumero(const QString& texto);
 
 // "31", "30", "29" or "28"; empty for a month outside 1 to 12. Throws

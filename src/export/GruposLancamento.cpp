@@ -1,6 +1,7 @@
 #include "export/GruposLancamento.h"
 
 #include "common/Decimal.h"
+#include "common/Funcoes.h"
 #include "export/Windows1252.h"
 
 #include <algorithm>
@@ -9,13 +10,6 @@
 
 namespace qarpa {
 namespace {
-
-QString SemBrancosFinais(const QString& texto)
-{
-    qsizetype fim = texto.size();
-    while (fim > 0 && texto[fim - 1] == QLatin1Char(' ')) --fim;
-    return texto.left(fim);
-}
 
 bool Numerica(fb::TipoColuna tipo)
 {

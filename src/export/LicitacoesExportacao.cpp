@@ -7,14 +7,6 @@
 namespace qarpa {
 namespace {
 
-// Text compared as the engine compares CHAR and VARCHAR: trailing blanks ignored.
-QString SemBrancosFinais(const QString& texto)
-{
-    qsizetype fim = texto.size();
-    while (fim > 0 && texto[fim - 1] == QLatin1Char(' ')) --fim;
-    return texto.left(fim);
-}
-
 QString ChaveProcesso(const QString& proclic, const QString& empresa)
 {
     return SemBrancosFinais(proclic) + QLatin1Char('/') + empresa.trimmed();

@@ -1,6 +1,7 @@
 #include "data/dataset/ConversaoCampo.h"
 
 #include "common/Excecoes.h"
+#include "common/Funcoes.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -210,14 +211,6 @@ int ComparaValores(TipoCampo tipo, const Valor& a, const Valor& b)
     default:
         return Compara(a->compare(*b), 0);
     }
-}
-
-QString SemBrancosFinais(const QString& texto)
-{
-    qsizetype fim = texto.size();
-    while (fim > 0 && texto.at(fim - 1) == QLatin1Char(' '))
-        --fim;
-    return texto.left(fim);
 }
 
 bool ValoresIguais(TipoCampo tipo, const Valor& a, const Valor& b)

@@ -25,6 +25,4 @@ int ComparaValores(TipoCampo tipo, const Valor& a, const Valor& b);
 // trailing blanks, as SQL compares it.
 bool ValoresIguais(TipoCampo tipo, const Valor& a, const Valor& b);
 
-QString SemBrancosFinais(const QString& texto);
-
 }  // namespace qarpa

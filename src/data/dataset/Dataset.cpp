@@ -1,6 +1,7 @@
 #include "data/dataset/Dataset.h"
 
 #include "common/Excecoes.h"
+#include "common/Funcoes.h"
 #include "data/dataset/ConversaoCampo.h"
 #include "data/dataset/FiltroTexto.h"
 
