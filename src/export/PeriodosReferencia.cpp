@@ -7,9 +7,24 @@
 namespace qarpa {
 namespace {
 
-QString FiltroDatas(const PeriodoReferencia& p) {
-    return "AND A.DATAE >= '" + p.Inicio + "' AND A.DATAE <= '" + p.Fim + "'";
-}
+// The reference periods. The budget-law file has no dates; its filter is
+// only the entity condition and the entry kind.
+struct LinhaPeriodo {
+    const char* codigo;
+    const char* inicio;       // day and month, "dd.mm."
+    const char* fim;
+    const char* fimDoFiltro;  // what follows the date conditions
+    const char* arquivo;
+    const char* anterior;     // the period whose sequence this one continues
+};
+
+constexpr LinhaPeriodo Periodos[] = {
+    {"401", "01.01.", "30.04.", "  AND A.IE < 30 ", "1QUADRIMESTRE.TXT", "901"},
+    {"402", "01.05.", "31.08.", " AND A.IE < 30", "2QUADRIMESTRE.TXT", "401"},
+    {"403", "01.09.", "31.12.", " AND A.IE < 30", "3QUADRIMESTRE.TXT", "402"},
+    {"901", nullptr, nullptr, nullptr, "LOA.TXT", ""},
+    {"999", "01.01.", "31.12.", " ", "BALANCOGERAL.TXT", ""},
+};
 
 }  // namespace
 
@@ -36,35 +51,20 @@ PeriodoReferencia DefinePeriodo(const QString& codigo, const QString& ano, int e
     if (!quatroDigitos.match(ano).hasMatch())
         throw ErroConversao(QStringLiteral("'%1' is not a valid year").arg(ano));
 
+    const LinhaPeriodo* linha = nullptr;
+    for (const LinhaPeriodo& candidata : Periodos)
+        if (codigo == QLatin1String(candidata.codigo)) linha = &candidata;
+    if (!linha) throw ErroConversao(QStringLiteral("'%1' is not a reference period").arg(codigo));
+
     PeriodoReferencia p;
     p.codigo = codigo;
-    if (codigo == QLatin1String("401")) {
-        p.Inicio = "01.01." + ano;
-        p.Fim = "30.04." + ano;
-        p.Filtro = FiltroDatas(p) + "  AND A.IE < 30 ";
-        p.nomeArquivo = "1QUADRIMESTRE.TXT";
-        p.anterior = "901";
-    } else if (codigo == QLatin1String("402")) {
-        p.Inicio = "01.05." + ano;
-        p.Fim = "31.08." + ano;
-        p.Filtro = FiltroDatas(p) + " AND A.IE < 30";
-        p.nomeArquivo = "2QUADRIMESTRE.TXT";
-        p.anterior = "401";
-    } else if (codigo == QLatin1String("403")) {
-        p.Inicio = "01.09." + ano;
-        p.Fim = "31.12." + ano;
-        p.Filtro = FiltroDatas(p) + " AND A.IE < 30";
-        p.nomeArquivo = "3QUADRIMESTRE.TXT";
-        p.anterior = "402";
-    } else if (codigo == QLatin1String("999")) {
-        p.Inicio = "01.01." + ano;
-        p.Fim = "31.12." + ano;
-        p.Filtro = FiltroDatas(p) + " ";
-        p.nomeArquivo = "BALANCOGERAL.TXT";
-    } else if (codigo == QLatin1String("901")) {
-        p.nomeArquivo = "LOA.TXT";
-    } else {
-        throw ErroConversao(QStringLiteral("'%1' is not a reference period").arg(codigo));
+    p.nomeArquivo = QLatin1String(linha->arquivo);
+    p.anterior = QLatin1String(linha->anterior);
+    if (linha->inicio) {
+        p.Inicio = QLatin1String(linha->inicio) + ano;
+        p.Fim = QLatin1String(linha->fim) + ano;
+        p.Filtro = "AND A.DATAE >= '" + p.Inicio + "' AND A.DATAE <= '" + p.Fim + "'" +
+                   QLatin1String(linha->fimDoFiltro);
     }
 
     // The entity is an int, so its text can only be digits.
