@@ -1,5 +1,6 @@
-// qarpa-cli: the court export from the command line.
+// qarpa-cli: the court export, and the checker of export files, from the command line.
 #include "cli/ComandoExportar.h"
+#include "cli/ComandoVerificar.h"
 #include "cli/SaidaTerminal.h"
 
 #include <QCoreApplication>
@@ -30,10 +31,41 @@ const char* const Ajuda =
     "\n"
     "Códigos de saída: 0 arquivo gerado sem inconsistências; 1 arquivo gerado com\n"
     "inconsistências; 2 verificações prévias com erro, nenhum arquivo gerado; 3 falha na\n"
-    "geração; 64 uso incorreto.\n";
+    "geração; 64 uso incorreto.\n"
+    "\n"
+    "Uso: qarpa-cli verificar <arquivo> [--referencia <401|402|403|901|999>]\n"
+    "\n"
+    "Confere um arquivo do eVarda, gerado por este módulo ou por outro programa, pelos\n"
+    "mesmos layouts de registro que a geração usa, e lista cada problema com linha,\n"
+    "coluna, tipo de registro e campo: bytes que não são texto Windows-1252; linha sem\n"
+    "1200 caracteres, sem \"*\" no fim ou sem CR LF; registro 000 que não é o primeiro\n"
+    "ou 999 que não é o último; tipos de registro fora de ordem; números de sequência\n"
+    "das linhas e números contábeis dos registros 100 fora de sequência; campo numérico,\n"
+    "de valor ou de data inválido; geração do registro 000 que não é a do exercício;\n"
+    "nome do arquivo e referência que não combinam.\n"
+    "\n"
+    "  --referencia <código> a referência que o arquivo deve ter (sem ela, a do nome do\n"
+    "                        arquivo ou, para outro nome, a do registro 000)\n"
+    "\n"
+    "Códigos de saída: 0 arquivo válido; 1 problemas encontrados (listados); 3 arquivo\n"
+    "ilegível; 64 uso incorreto.\n";
 
 bool PedeAjuda(const QStringList& argumentos) {
     return argumentos.contains(QStringLiteral("--help")) || argumentos.contains(QStringLiteral("-h"));
+}
+
+// Reads a command's options and runs it; bad usage goes to standard error
+// with the reason and the help.
+template <typename Opcoes>
+int ExecutaComando(std::optional<Opcoes> (*leOpcoes)(const QStringList&, QString&), int (*executa)(const Opcoes&),
+                   const QStringList& argumentos) {
+    QString erro;
+    const std::optional<Opcoes> opcoes = leOpcoes(argumentos, erro);
+    if (!opcoes) {
+        std::fprintf(stderr, "qarpa-cli: %s\n\n%s", erro.toUtf8().constData(), Ajuda);
+        return qarpa::cli::SaidaUsoIncorreto;
+    }
+    return executa(*opcoes);
 }
 
 }  // namespace
@@ -45,17 +77,13 @@ int main(int argc, char** argv) {
         std::fputs(Ajuda, stdout);
         return qarpa::cli::SaidaSucesso;
     }
-    if (argumentos.value(0) != QLatin1String("exportar")) {
-        if (!argumentos.isEmpty())
-            std::fprintf(stderr, "qarpa-cli: comando desconhecido: %s\n\n", qPrintable(argumentos.first()));
-        std::fputs(Ajuda, stderr);
-        return qarpa::cli::SaidaUsoIncorreto;
-    }
-    QString erro;
-    const auto opcoes = qarpa::cli::LeOpcoesExportar(argumentos.mid(1), erro);
-    if (!opcoes) {
-        std::fprintf(stderr, "qarpa-cli: %s\n\n%s", erro.toUtf8().constData(), Ajuda);
-        return qarpa::cli::SaidaUsoIncorreto;
-    }
-    return qarpa::cli::Exportar(*opcoes);
+    const QString comando = argumentos.value(0);
+    if (comando == QLatin1String("exportar"))
+        return ExecutaComando(qarpa::cli::LeOpcoesExportar, qarpa::cli::Exportar, argumentos.mid(1));
+    if (comando == QLatin1String("verificar"))
+        return ExecutaComando(qarpa::cli::LeOpcoesVerificar, qarpa::cli::Verificar, argumentos.mid(1));
+    if (!argumentos.isEmpty())
+        std::fprintf(stderr, "qarpa-cli: comando desconhecido: %s\n\n", qPrintable(comando));
+    std::fputs(Ajuda, stderr);
+    return qarpa::cli::SaidaUsoIncorreto;
 }

@@ -7,6 +7,7 @@
 #include "export/PessoasPeriodo.h"
 #include "export/PreChecagens.h"
 #include "export/SequenciaContabil.h"
+#include "export/VerificaArquivoGerado.h"
 
 #include <QDir>
 
@@ -84,6 +85,7 @@ ResultadoExportacao ExportacaoEvarda::executa(const ParametrosExportacao& novos)
     } catch (const std::exception& erro) {
         return falhou(QString::fromUtf8(erro.what()));
     }
+    VerificaArquivoGerado(*this, QDir(parametros.pasta).filePath(NomeArquivoReferencia(Referencia)));
 
     if (ErrorGeral) {
         caixa(QStringLiteral("ERRO"), QStringLiteral("Existem Arquivos Gerados com Erro!"), Icone::Erro);

@@ -14,19 +14,19 @@ constexpr std::array<CampoLayout, 13> Geracao000(const char* versao, int largura
 {
     const int d = larguraMunicipio - 3;
     return {{
-        {1, 1, 3, Fixo, Constante("000")},
+        {1, 1, 3, Fixo, TipoRegistro("000")},
         {2, 4, 10, I, NumeroLinha()},
-        {3, 14, 1, S, Constante("")},
+        {3, 14, 1, S, Brancos()},
         {4, 15, 4, I, ValorNomeado("MEXER")},
         {5, 19, larguraMunicipio, I, ValorNomeado("COD_MUNIC")},
         {6, 22 + d, 1, I, ValorNomeado("TIPO_ENTIDADE")},
-        {7, 23 + d, 1, S, Constante("")},
-        {8, 24 + d, 9, S, Constante(versao)},
+        {7, 23 + d, 1, S, Brancos()},
+        {8, 24 + d, 9, S, Constante(versao, "VERSAO_LAYOUT")},
         {9, 33 + d, 3, I, ValorNomeado("REFERENCIA")},
         {10, 36 + d, 8, D, ValorNomeado("DATA_GERACAO")},
         {11, 44 + d, 20, I, ValorNomeado("DECLARACAO")},
-        {12, 64 + d, 1136 - d, S, Constante("")},
-        {13, 1200, 1, Fixo, Constante("*")},
+        {12, 64 + d, 1136 - d, S, Brancos()},
+        {13, 1200, 1, Fixo, FimRegistro()},
     }};
 }
 

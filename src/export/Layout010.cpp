@@ -10,9 +10,9 @@ namespace {
 using enum TipoCampoLayout;
 
 constexpr std::array<CampoLayout, 25> campos{{
-    {1, 1, 3, Fixo, Constante("010")},
+    {1, 1, 3, Fixo, TipoRegistro("010")},
     {2, 4, 10, I, NumeroLinha()},
-    {3, 14, 1, S, Constante("")},
+    {3, 14, 1, S, Brancos()},
     {4, 15, 1, S, ValorNomeado("ESFERA")},
     {5, 16, 10, I, ValorNomeado("CODUOQAR")},
     {6, 26, 11, I, ValorNomeado("CPF")},
@@ -33,8 +33,8 @@ constexpr std::array<CampoLayout, 25> campos{{
     {21, 292, 10, I, ValorNomeado("FONECOMERCIAL")},
     {22, 302, 10, I, ValorNomeado("CELULAR")},
     {23, 312, 100, S, ValorNomeado("EMAIL")},
-    {24, 412, 788, S, Constante("")},
-    {25, 1200, 1, S, Constante("*")},
+    {24, 412, 788, S, Brancos()},
+    {25, 1200, 1, S, FimRegistro()},
 }};
 
 }  // namespace

@@ -10,15 +10,15 @@ namespace {
 using enum TipoCampoLayout;
 
 constexpr std::array<CampoLayout, 9> campos{{
-    {1, 1, 3, Fixo, Constante("020")},
+    {1, 1, 3, Fixo, TipoRegistro("020")},
     {2, 4, 10, I, NumeroLinha()},
-    {3, 14, 1, S, Constante("")},
+    {3, 14, 1, S, Brancos()},
     {4, 15, 1, I, ValorNomeado("ESFERA")},
     {5, 16, 10, I, ValorNomeado("CODQAR")},
     {6, 26, 10, I, ValorNomeado("CODIGO_FONTE")},
     {7, 36, 60, S, ValorNomeado("DESCRICAO")},
-    {8, 96, 1104, S, Constante("")},
-    {9, 1200, 1, Fixo, Constante("*")},
+    {8, 96, 1104, S, Brancos()},
+    {9, 1200, 1, Fixo, FimRegistro()},
 }};
 
 }  // namespace

@@ -13,9 +13,9 @@ namespace {
 using enum TipoCampoLayout;
 
 constexpr std::array<CampoLayout, 66> campos{{
-    {1, 1, 3, Fixo, Constante("100")},
+    {1, 1, 3, Fixo, TipoRegistro("100")},
     {2, 4, 10, I, NumeroLinha()},
-    {3, 14, 1, S, Constante("")},
+    {3, 14, 1, S, Brancos()},
     {4, 15, 1, I, ValorNomeado("PODER")},
     {5, 16, 10, I, ValorNomeado("ORGAOQAR")},
     {6, 26, 10, I, ValorNomeado("SEQUENCIA_CONTABIL")},
@@ -26,7 +26,7 @@ constexpr std::array<CampoLayout, 66> campos{{
     {11, 60, 5, I, ValorNomeado("HISTOTCE")},
     {12, 65, 300, S, ValorNomeado("HISTOTCE_COMPLEM")},
     {13, 365, 15, V, ValorNomeado("VALOR")},
-    {14, 380, 10, I, Constante("0")},
+    {14, 380, 10, I, Constante("0", "ZEROS")},
     {15, 390, 2, I, ValorNomeado("ESFERA")},
     {16, 392, 1, I, ValorNomeado("ADM")},
     {17, 393, 2, I, ValorNomeado("CDFUNCAO")},
@@ -77,8 +77,8 @@ constexpr std::array<CampoLayout, 66> campos{{
     {62, 1047, 11, I, ValorNomeado("CPF_CONTADOR")},
     {63, 1058, 10, S, ValorNomeado("NATUREZA_OU_RECEITA")},
     {64, 1068, 48, S, ValorNomeado("LICITACAO_CODTCE")},
-    {65, 1116, 84, S, Constante("")},
-    {66, 1200, 1, Fixo, Constante("*")},
+    {65, 1116, 84, S, Brancos()},
+    {66, 1200, 1, Fixo, FimRegistro()},
 }};
 
 }  // namespace

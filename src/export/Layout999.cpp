@@ -10,10 +10,10 @@ namespace {
 using enum TipoCampoLayout;
 
 constexpr std::array<CampoLayout, 4> campos{{
-    {1, 1, 3, Fixo, Constante("999")},
+    {1, 1, 3, Fixo, TipoRegistro("999")},
     {2, 4, 10, I, NumeroLinha()},
-    {3, 14, 1186, S, Constante("")},
-    {4, 1200, 1, Fixo, Constante("*")},
+    {3, 14, 1186, S, Brancos()},
+    {4, 1200, 1, Fixo, FimRegistro()},
 }};
 
 }  // namespace

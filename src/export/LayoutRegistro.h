@@ -15,16 +15,21 @@ inline constexpr int TamanhoRegistro = 1200;
 enum class TipoCampoLayout { Fixo, D, V, S, I, ComoGravado };
 
 // What fills a field: a text of the table itself, the line sequence number
-// of the file, or a value that the caller supplies under a name.
+// of the file, or a value that the caller supplies under a name. Every field
+// has a name, by which the file checker reports it.
 struct OrigemCampo {
     enum class Tipo { Constante, NumeroLinha, ValorNomeado };
     Tipo tipo;
     const char* conteudo;  // the text, or the value's name
+    const char* nome;      // the field's name: a named value's own name
 };
 
-constexpr OrigemCampo Constante(const char* texto) { return {OrigemCampo::Tipo::Constante, texto}; }
-constexpr OrigemCampo NumeroLinha() { return {OrigemCampo::Tipo::NumeroLinha, ""}; }
-constexpr OrigemCampo ValorNomeado(const char* nome) { return {OrigemCampo::Tipo::ValorNomeado, nome}; }
+constexpr OrigemCampo Constante(const char* texto, const char* nome) { return {OrigemCampo::Tipo::Constante, texto, nome}; }
+constexpr OrigemCampo TipoRegistro(const char* tipo) { return Constante(tipo, "TIPO_REGISTRO"); }
+constexpr OrigemCampo Brancos() { return Constante("", "BRANCOS"); }
+constexpr OrigemCampo FimRegistro() { return Constante("*", "FIM_REGISTRO"); }
+constexpr OrigemCampo NumeroLinha() { return {OrigemCampo::Tipo::NumeroLinha, "", "SEQUENCIA_LINHA"}; }
+constexpr OrigemCampo ValorNomeado(const char* nome) { return {OrigemCampo::Tipo::ValorNomeado, nome, nome}; }
 
 struct CampoLayout {
     int numero;

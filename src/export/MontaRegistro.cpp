@@ -53,7 +53,9 @@ QString TextoDaOrigem(const LayoutRegistro& layout, const CampoLayout& campo,
     return *valor;
 }
 
-QString Renderiza(TipoCampoLayout tipo, const QString& texto, int tamanho)
+}  // namespace
+
+QString RenderizaCampo(TipoCampoLayout tipo, const QString& texto, int tamanho)
 {
     switch (tipo) {
     case TipoCampoLayout::D: return FormataCampo(QStringLiteral("D"), texto, tamanho);
@@ -66,15 +68,13 @@ QString Renderiza(TipoCampoLayout tipo, const QString& texto, int tamanho)
     return texto;
 }
 
-}  // namespace
-
 QString MontaRegistro(const LayoutRegistro& layout, const ValoresRegistro& valores, int linha)
 {
     ValidaLayout(layout, linha);
     QString registro;
     registro.reserve(TamanhoRegistro);
     for (const CampoLayout& campo : layout.campos) {
-        const QString texto = Renderiza(campo.tipo, TextoDaOrigem(layout, campo, valores, linha), campo.tamanho);
+        const QString texto = RenderizaCampo(campo.tipo, TextoDaOrigem(layout, campo, valores, linha), campo.tamanho);
         if (texto.size() != campo.tamanho)
             Falha(layout, campo.numero, linha,
                   QStringLiteral("%1 caracteres em vez de %2").arg(texto.size()).arg(campo.tamanho));

@@ -13,4 +13,8 @@ namespace qarpa {
 // conversion errors pass through unchanged.
 QString MontaRegistro(const LayoutRegistro& layout, const ValoresRegistro& valores, int linha);
 
+// One field's text: through FormataCampo with the field's kind and width,
+// unchanged for fixed texts and values written as stored.
+QString RenderizaCampo(TipoCampoLayout tipo, const QString& texto, int tamanho);
+
 }  // namespace qarpa

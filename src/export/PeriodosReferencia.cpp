@@ -46,6 +46,19 @@ QString ItemReferencia(const QString& codigo) {
     return {};
 }
 
+QString NomeArquivoReferencia(const QString& codigo) {
+    for (const LinhaPeriodo& linha : Periodos)
+        if (codigo == QLatin1String(linha.codigo)) return QLatin1String(linha.arquivo);
+    return {};
+}
+
+QString ReferenciaDoArquivo(const QString& nomeArquivo) {
+    for (const LinhaPeriodo& linha : Periodos)
+        if (nomeArquivo.compare(QLatin1String(linha.arquivo), Qt::CaseInsensitive) == 0)
+            return QLatin1String(linha.codigo);
+    return {};
+}
+
 PeriodoReferencia DefinePeriodo(const QString& codigo, const QString& ano, int entidade) {
     static const QRegularExpression quatroDigitos(QStringLiteral("^\\d{4}$"));
     if (!quatroDigitos.match(ano).hasMatch())

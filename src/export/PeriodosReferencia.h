@@ -20,6 +20,13 @@ struct PeriodoReferencia {
 // number. Raises ErroConversao for an unknown code or a bad year.
 PeriodoReferencia DefinePeriodo(const QString& codigo, const QString& ano, int entidade);
 
+// The file name of a period code ("1QUADRIMESTRE.TXT" for "401"); empty for
+// an unknown code.
+QString NomeArquivoReferencia(const QString& codigo);
+// The period code of a file name, compared without case as Windows does;
+// empty for a name that is no period's.
+QString ReferenciaDoArquivo(const QString& nomeArquivo);
+
 // The code of a period list item: its first three characters.
 QString CodigoReferencia(const QString& itemReferencia);
 

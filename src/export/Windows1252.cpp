@@ -27,6 +27,11 @@ std::optional<char> Byte(char16_t unidade)
 
 }  // namespace
 
+bool DefinidoNoWindows1252(unsigned char byte)
+{
+    return byte < 0x80 || byte >= 0xA0 || faixa80[byte - 0x80] != 0;
+}
+
 QByteArray ParaWindows1252(QStringView texto, QList<qsizetype>& substituidos)
 {
     // Sized once and filled in place; the spare room takes a line end

@@ -1,5 +1,6 @@
 #pragma once
-// UTF-16 text to Windows-1252 bytes, one byte per UTF-16 code unit.
+// UTF-16 text to Windows-1252 bytes, one byte per UTF-16 code unit, and what
+// the code page leaves undefined.
 #include <QByteArray>
 #include <QList>
 #include <QStringView>
@@ -11,5 +12,8 @@ namespace qarpa {
 // each half of a surrogate pair) becomes "?", and its index is appended to
 // `substituidos`.
 QByteArray ParaWindows1252(QStringView texto, QList<qsizetype>& substituidos);
+
+// False for the five bytes that Windows-1252 leaves without a character.
+bool DefinidoNoWindows1252(unsigned char byte);
 
 }  // namespace qarpa

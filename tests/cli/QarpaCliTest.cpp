@@ -53,6 +53,8 @@ TEST(QarpaCliUso, HelpExplainsTheCommandInPortuguese) {
     EXPECT_EQ(ajuda.codigo, 0);
     EXPECT_TRUE(ajuda.saida.startsWith("Uso: qarpa-cli exportar"));
     EXPECT_TRUE(ajuda.saida.contains(QString::fromUtf8("Códigos de saída: 0 arquivo gerado sem inconsistências")));
+    EXPECT_TRUE(ajuda.saida.contains("Uso: qarpa-cli verificar <arquivo> [--referencia <401|402|403|901|999>]"));
+    EXPECT_TRUE(ajuda.saida.contains(QString::fromUtf8("Códigos de saída: 0 arquivo válido; 1 problemas encontrados")));
 }
 
 TEST(QarpaCliUso, BadUsageExits64WithTheReason) {
@@ -66,6 +68,11 @@ TEST(QarpaCliUso, BadUsageExits64WithTheReason) {
         {{"exportar", "--referencia", "401", "--destino", "/tmp", "--data", "31/02/2016"}, "data inválida"},
         {{"exportar", "--referencia", "401", "--destino", "/tmp", "--quadrimestre"}, "opção desconhecida"},
         {{"exportar", "--referencia", "401", "--destino"}, "a opção --destino exige um valor"},
+        {{"verificar"}, "falta o arquivo a verificar"},
+        {{"verificar", "LOA.TXT", "BALANCOGERAL.TXT"}, "um arquivo só: BALANCOGERAL.TXT"},
+        {{"verificar", "LOA.TXT", "--referencia", "998"}, "referência inválida: 998"},
+        {{"verificar", "LOA.TXT", "--referencia"}, "a opção --referencia exige um valor"},
+        {{"verificar", "LOA.TXT", "--config", "/tmp"}, "opção desconhecida: --config"},
     };
     for (const auto& [argumentos, motivo] : casos) {
         SCOPED_TRACE(argumentos.join(' ').toStdString());
@@ -108,6 +115,37 @@ TEST_F(QarpaCli, PrintsEveryRecordTypeAndTheFinalMessage) {
                                    " | Arquivo Gerado com Sucesso\nOK: Arquivos Gerados com Sucesso!\n"));
 }
 
+// The checker as a command: a valid file, a broken copy with its problem at
+// its line and column, and files that cannot be read.
+TEST(QarpaCliVerificar, ExitsByWhatItFindsAndListsEachProblem) {
+    const QString esperados = QStringLiteral(QARPA_ESPERADOS);
+    const Execucao valido = ExecutaCli({"verificar", esperados + "/LOA.TXT", "--referencia", "901"});
+    EXPECT_EQ(valido.codigo, 0);
+    EXPECT_EQ(valido.saida, QString::fromUtf8("Arquivo válido: 25 linhas.\n"));
+
+    QTemporaryDir pasta;
+    QFile original(esperados + "/LOA.TXT");
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    QByteArray bytes = original.readAll();
+    bytes[3 * 1202 + 30] = 'X';  // line 4, column 31: within the CPF
+    QFile copia(pasta.filePath("LOA.TXT"));
+    ASSERT_TRUE(copia.open(QIODevice::WriteOnly));
+    copia.write(bytes);
+    copia.close();
+    const Execucao quebrado = ExecutaCli({"verificar", copia.fileName()});
+    EXPECT_EQ(quebrado.codigo, 1);
+    EXPECT_EQ(quebrado.saida,
+              QString::fromUtf8("linha 4, coluna 31, registro 010, campo 6 (CPF): \"X\" em campo só de dígitos (I)\n"
+                                "1 problema(s) em um arquivo de 25 linhas.\n"));
+
+    for (const QString& ilegivel : {pasta.filePath("NAO_EXISTE.TXT"), pasta.path()}) {
+        const Execucao run = ExecutaCli({"verificar", ilegivel});
+        EXPECT_EQ(run.codigo, 3);
+        EXPECT_TRUE(run.saida.isEmpty());
+        EXPECT_TRUE(run.erros.startsWith(QString::fromUtf8("qarpa-cli: não foi possível ler"))) << run.erros.toStdString();
+    }
+}
+
 struct CasoPeriodo {
     const char* referencia;
     const char* arquivo;
@@ -123,6 +161,7 @@ TEST_P(ArquivoEsperado, WholeFileMatchesTheExpectedOne) {
     const CasoPeriodo& caso = GetParam();
     const Execucao run = exporta({"--referencia", caso.referencia, "--declaracao", "2016/000123"});
     ASSERT_TRUE(run.codigo == 0 || run.codigo == 1) << run.saida.toStdString() << run.erros.toStdString();
+    EXPECT_FALSE(run.saida.contains("Problema no arquivo gerado")) << run.saida.toStdString();
 
     QFile gerado(QDir(destino).filePath(caso.arquivo));
     ASSERT_TRUE(gerado.open(QIODevice::ReadOnly));

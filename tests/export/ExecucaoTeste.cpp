@@ -1,6 +1,7 @@
 #include "ExecucaoTeste.h"
 
 #include "config/AmbienteConfig.h"
+#include "export/VerificaArquivoGerado.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,7 +42,11 @@ ResultadoExportacao ExecucaoTeste::exporta(const QString& item, int entidade,
     gravador.memo.clear();
     gravador.status.clear();
     ExportacaoEvarda run(*dm, gravador);
-    return run.executa(parametros);
+    const ResultadoExportacao resultado = run.executa(parametros);
+    // The run checks its own file: a problem there is a fault of the writer.
+    EXPECT_TRUE(gravador.memo.filter(QString::fromUtf8(PrefixoProblemaArquivoGerado)).isEmpty())
+        << gravador.memo.join('\n').toStdString();
+    return resultado;
 }
 
 QStringList ExecucaoTeste::linhas(const QString& nome) const {

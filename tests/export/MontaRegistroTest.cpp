@@ -85,9 +85,9 @@ constexpr std::array<CampoLayout, 3> TresCampos(const char* tipo, int posicao, i
                                                 int posicaoFim, const char* fim)
 {
     return {{
-        {1, 1, 3, TipoCampoLayout::Fixo, Constante(tipo)},
-        {2, posicao, tamanho, TipoCampoLayout::S, Constante("")},
-        {3, posicaoFim, 1, TipoCampoLayout::Fixo, Constante(fim)},
+        {1, 1, 3, TipoCampoLayout::Fixo, TipoRegistro(tipo)},
+        {2, posicao, tamanho, TipoCampoLayout::S, Constante("", "BRANCOS")},
+        {3, posicaoFim, 1, TipoCampoLayout::Fixo, Constante(fim, "FIM_REGISTRO")},
     }};
 }
 

@@ -3,6 +3,7 @@
 // journal records and a run stopped by the pre-checks.
 #include "config/AmbienteConfig.h"
 #include "data/BaseDados.h"
+#include "export/VerificaArquivoGerado.h"
 #include "fixtures/BancosTeste.h"
 #include "ui/DialogosRoteirizados.h"
 #include "ui/gerador/TFrmGerador.h"
@@ -167,7 +168,9 @@ void TFrmGeradorTest::geraOArquivoPeloBotao() {
     QCOMPARE(linhas[1].icone, a.icone(ImagemStatus::Sucesso));
     QCOMPARE(linhasArquivo.size() - 1, total);  // the last CR LF leaves an empty piece
 
-    const bool inconsistente = !a.componente<QPlainTextEdit>("Memoerro")->toPlainText().isEmpty();
+    const QString memo = a.componente<QPlainTextEdit>("Memoerro")->toPlainText();
+    QVERIFY2(!memo.contains(QString::fromUtf8(PrefixoProblemaArquivoGerado)), qPrintable(memo));
+    const bool inconsistente = !memo.isEmpty();
     QCOMPARE(linhas[3].icone, a.icone(inconsistente ? ImagemStatus::Erro : ImagemStatus::Sucesso));
     QCOMPARE(a.dialogos.textos().last(), inconsistente ? QStringLiteral("Existem Arquivos Gerados com Erro!")
                                                        : QStringLiteral("Arquivos Gerados com Sucesso!"));
