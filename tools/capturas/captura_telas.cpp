@@ -1,12 +1,21 @@
 // Saves the documentation's screenshots on a demo database: the main window
-// once started, and the main window with the generator maximised inside it
-// after a consolidated 1st four-month run.
+// once started, the main window with the generator maximised inside it
+// after a consolidated 1st four-month run, the entity register while a
+// court code is typed and with the type picker open over it, and the
+// municipality window. The modal windows are pictured over the main window
+// as a window manager would place them.
 //   qarpa_capturas <folder holding MORV.INI> <destination of the export> <folder of the PNGs>
 #include "MontagemJanelas.h"
 
+#include "ui/DigitaNaGrade.h"
+#include "ui/ModaisRoteirizados.h"
+
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QPainter>
 #include <QPixmap>
+#include <QTableView>
 #include <QTest>
 #include <cstdio>
 
@@ -17,6 +26,29 @@ namespace {
 
 void Salva(QWidget& janela, const QString& arquivo) {
     if (!janela.grab().save(arquivo, "PNG")) qFatal("could not write %s", qPrintable(arquivo));
+    std::printf("%s\n", qPrintable(arquivo));
+}
+
+// The main window with the modal windows drawn over it, each centred on the
+// one below it, with a title bar that carries its caption.
+void SalvaSobre(QWidget& principal, std::initializer_list<QWidget*> janelas, const QString& arquivo) {
+    QPixmap quadro = principal.grab();
+    QPainter pintor(&quadro);
+    QRect abaixo = quadro.rect();
+    for (QWidget* janela : janelas) {
+        const QPixmap foto = janela->grab();
+        const int barra = 26;
+        QRect moldura(QPoint(0, 0), foto.size() + QSize(2, barra + 1));
+        moldura.moveCenter(abaixo.center());
+        pintor.fillRect(moldura, QColor(0x1f, 0x3b, 0x5c));
+        pintor.setPen(Qt::white);
+        pintor.setFont(QFont(QStringLiteral("Tahoma"), 9, QFont::Bold));
+        pintor.drawText(moldura.adjusted(8, 0, 0, 0).topLeft() + QPoint(0, 18), janela->windowTitle());
+        pintor.drawPixmap(moldura.topLeft() + QPoint(1, barra), foto);
+        abaixo = moldura;
+    }
+    pintor.end();
+    if (!quadro.save(arquivo, "PNG")) qFatal("could not write %s", qPrintable(arquivo));
     std::printf("%s\n", qPrintable(arquivo));
 }
 
@@ -51,8 +83,41 @@ int main(int argc, char** argv) {
     QTest::qWait(200);
     Salva(principal, pngs.filePath(QStringLiteral("gerador-apos-execucao.png")));
 
+    // The registers open modally; the scripted seam drives them while they are shown.
+    teste::ModaisRoteirizados modais;
+    modais.proximo([&](QDialog& entidades) {
+        entidades.resize(760, 440);
+        QTest::qWait(100);
+        Clica(entidades, "BtnAlterar");
+        auto& grade = Componente<QTableView>(entidades, "dbgrid1");
+        teste::DigitaNaGrade(grade, 1, 2, QStringLiteral("1150"));
+        grade.setCurrentIndex(grade.model()->index(2, 2));
+        QTest::qWait(100);
+        SalvaSobre(principal, {&entidades}, pngs.filePath(QStringLiteral("entidades-edicao.png")));
+        modais.proximo([&](QDialog& picker) {
+            QTest::qWait(100);
+            auto& tipos = Componente<QTableView>(picker, "dbgrid1");
+            tipos.setCurrentIndex(tipos.model()->index(10, 1));
+            QTest::qWait(100);
+            SalvaSobre(principal, {&entidades, &picker}, pngs.filePath(QStringLiteral("entidades-tipo.png")));
+            Clica(picker, "btnok");
+        });
+        QTest::keyClick(&grade, Qt::Key_F3);
+        Clica(entidades, "btncancel");  // the demo keeps its values
+    });
+    Clica(principal, "btnentidade");
+    modais.proximo([&](QDialog& municipio) {
+        QTest::qWait(100);
+        Clica(municipio, "BtnAltera");
+        QTest::qWait(100);
+        SalvaSobre(principal, {&municipio}, pngs.filePath(QStringLiteral("municipio.png")));
+        Clica(municipio, "btncancel");
+    });
+    Clica(principal, "btnmun");
+    for (const QString& janela : modais.inesperadas) std::printf("unscripted window: %s\n", qPrintable(janela));
+
     for (const CaixaMensagem& caixa : dialogos.caixas)
         std::printf("box: %s\n", qPrintable(QString(caixa.texto).replace(QLatin1Char('\r'), QLatin1Char(' '))));
     for (const QString& texto : dialogos.inesperados) std::printf("unanswered: %s\n", qPrintable(texto));
-    return dialogos.inesperados.isEmpty() ? 0 : 1;
+    return dialogos.inesperados.isEmpty() && modais.inesperadas.isEmpty() ? 0 : 1;
 }
