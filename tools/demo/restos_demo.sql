@@ -2,8 +2,9 @@
    over @PODERES@ powers of ten organs each (powers and organs the seed lacks
    are added), on the payables allocations 106 (processed) and 107 (not
    processed). Every seventeenth entry is intra-budget (3.3.91.39), every
-   eleventh a cancellation; dates run from 2013 into 2016; three registered
-   entries in five have a payment a month later. Keys from 1000001. */
+   eleventh a cancellation made in 2016; the others are registered from
+   2013 to 2015, three in five with a payment a month later. Keys from
+   1000001. */
 
 ALTER INDEX IDX_DESPES_FICHA INACTIVE;
 ALTER INDEX IDX_DESPAG_PKEMP INACTIVE;
@@ -44,13 +45,17 @@ BEGIN
   BEGIN
     CP = LPAD(MOD(I, @PODERES@) + 1, 2, '0');
     CO = LPAD(MOD(I / @PODERES@, 10) + 1, 2, '0');
-    DIA = DATE '2013-01-15' + MOD(I * 37, 1400);
+    DIA = DATE '2013-01-15' + MOD(I * 37, 1080);
     VALOR = (MOD(I * 7919, 900000) + 1000) / 100.00;
-    IF (MOD(I, 11) = 10) THEN VALOR = -VALOR / 4;
+    IF (MOD(I, 11) = 10) THEN
+    BEGIN
+      VALOR = -VALOR / 4;
+      DIA = DATE '2016-01-05' + MOD(I, 330);
+    END
     INSERT INTO DESPES (PKEMP, EMPRESA, NEMPG, FICHA, CODIF, DATAE, VADEM, CODLO_ANT, CATEC_ANT)
     VALUES (1000001 + :I, 1, :I + 1, IIF(MOD(:I, 3) = 0, 107, 106), MOD(:I, 3) + 1, :DIA, :VALOR,
             :CP || :CO || '01', IIF(MOD(:I, 17) = 0, '3.3.91.39', '3.3.90.39'));
-    IF (VALOR > 0 AND MOD(I, 5) < 3) THEN
+    IF (VALOR > 0 AND MOD(I + I / 20, 5) < 3) THEN
       INSERT INTO DESPAG (PKPAG, PKEMP, NUMLIQ, DTPAG, VAPAG)
       VALUES (1000001 + :I, 1000001 + :I, 1, :DIA + 30, :VALOR / 2);
     I = I + 1;
