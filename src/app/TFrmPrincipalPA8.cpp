@@ -1,7 +1,11 @@
 #include "app/TFrmPrincipalPA8.h"
 
 #include "app/ImportaHistorico.h"
+#include "registers/TFrmEntidade.h"
+#include "registers/TFrmMunic.h"
+#include "ui/ExecutaModal.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QFileInfo>
@@ -116,11 +120,14 @@ QWidget* TFrmPrincipalPA8::montaMenu() {
     gerar->setEnabled(false);
     connect(gerar, &QToolButton::clicked, this, &TFrmPrincipalPA8::btngerarClick);
 
-    // The register windows are not part of this module yet.
     QWidget* parametros = novoGrupo(QStringLiteral("GrupoParametros"), QString::fromUtf8("Parâmetros"));
-    for (const auto& [nome, caption] : {std::pair{"btnmun", "Cód.Municipio"}, std::pair{"btnentidade", "Entidades"},
-                                        std::pair{"btncargo", "Cargos"}, std::pair{"btnreceita", "Receitas"},
-                                        std::pair{"BtnLicit", "Licitações"}})
+    connect(botaoMenu(parametros, QStringLiteral("btnmun"), QString::fromUtf8("Cód.Municipio")), &QToolButton::clicked,
+            this, &TFrmPrincipalPA8::btnmunClick);
+    connect(botaoMenu(parametros, QStringLiteral("btnentidade"), QStringLiteral("Entidades")), &QToolButton::clicked,
+            this, &TFrmPrincipalPA8::btnentidadeClick);
+    // The other register windows are not part of this module yet.
+    for (const auto& [nome, caption] :
+         {std::pair{"btncargo", "Cargos"}, std::pair{"btnreceita", "Receitas"}, std::pair{"BtnLicit", "Licitações"}})
         botaoMenu(parametros, QString::fromLatin1(nome), QString::fromUtf8(caption))->setEnabled(false);
     QWidget* relatorios = novoGrupo(QStringLiteral("GrupoRelatorios"), QString::fromUtf8("Relatórios"));
     QToolButton* anexos = botaoMenu(relatorios, QStringLiteral("btnAnexos"), QStringLiteral("   Anexos"));
@@ -289,6 +296,26 @@ void TFrmPrincipalPA8::btngerarClick() {
 
 void TFrmPrincipalPA8::btnAnexosClick() {
     if (fabricaAnexos_) AbreFilho(fabricaAnexos_());
+}
+
+void TFrmPrincipalPA8::btnmunClick() {
+    TFrmMunic janela(dm_, dialogos_, this);
+    ExecutaModal(janela);
+}
+
+void TFrmPrincipalPA8::btnentidadeClick() {
+    dm_.CdsCliente.Close();
+    dm_.CdsCliente.Open();
+    if (dm_.CdsCliente.texto(QStringLiteral("COD_MUNIC")).isEmpty()) {
+        dialogos_.mensagem({QApplication::applicationDisplayName(),
+                            QString::fromUtf8("Informe Primeiro o Código do Municipio!!!"), Icone::Nenhum,
+                            Dono::Aplicacao});
+        btnmunClick();
+        return;
+    }
+    dm_.CdsCliente.Close();
+    TFrmEntidade janela(dm_, dialogos_, this);
+    ExecutaModal(janela);
 }
 
 void TFrmPrincipalPA8::showEvent(QShowEvent* evento) {

@@ -45,6 +45,11 @@ public:
     void SpeedButton1Click();
     void btngerarClick();
     void btnAnexosClick();
+    // The municipality window, modal.
+    void btnmunClick();
+    // The entity register, modal, once the municipality code is informed;
+    // otherwise the municipality window.
+    void btnentidadeClick();
 
 protected:
     void showEvent(QShowEvent* evento) override;

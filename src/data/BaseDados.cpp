@@ -156,6 +156,31 @@ void TDM::DesfazTransacao() {
     Transacao.reset();
 }
 
+bool TDM::GravaAlteracoes(DatasetCliente& dataset) {
+    IniciaTransacao();
+    try {
+        if (dataset.estado() == EstadoDataset::Edicao || dataset.estado() == EstadoDataset::Insercao) dataset.grava();
+        ErrosGravacao = dataset.alteracoesPendentes() > 0 ? dataset.ApplyUpdates() : 0;
+        if (ErrosGravacao > 0) {
+            DesfazTransacao();
+            return false;
+        }
+        ConfirmaTransacao();
+    } catch (...) {
+        Transacao.reset();  // rolls back quietly whatever is still open
+        throw;
+    }
+    dataset.MergeChangeLog();
+    return true;
+}
+
+void TDM::DescartaAlteracoes(DatasetCliente& dataset) {
+    dataset.cancela();
+    dataset.Close();
+    dataset.Open();
+    DesfazTransacao();
+}
+
 QString TDM::VersaoExe() {
     return QStringLiteral(QARPA_VERSAO);
 }

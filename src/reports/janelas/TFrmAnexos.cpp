@@ -2,7 +2,9 @@
 
 #include "common/Dialogos.h"
 #include "reports/calculo/PeriodoRelatorio.h"
+#include "registers/TFrmLocEmpresa.h"
 #include "reports/janelas/AnexosJanela.h"
+#include "ui/ExecutaModal.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -157,8 +159,17 @@ void TFrmAnexos::RgEntidadeClick() {
     LocEmpresa->setEnabled(umaEntidade);
 }
 
-// The entity lookup dialog belongs to the registers; it is wired in when it exists.
-void TFrmAnexos::LocEmpresaClick() {}
+void TFrmAnexos::LocEmpresaClick() {
+    TFrmLocEmpresa lookup(servicos_.dm, this);
+    lookup.CdsLocEmpresa.Close();
+    lookup.CdsLocEmpresa.CommandText = QStringLiteral("SELECT EMPRESA,NOME FROM TABEMPRESA ORDER BY EMPRESA");
+    lookup.CdsLocEmpresa.Open();
+    if (ExecutaModal(lookup) == QDialog::Accepted) {
+        EdtEmpresa->setText(lookup.CdsLocEmpresa.texto(QStringLiteral("EMPRESA")));
+        NomeEmpresa->setText(lookup.CdsLocEmpresa.texto(QStringLiteral("NOME")));
+    }
+    if (EdtEmpresa->isEnabled()) EdtEmpresa->setFocus();
+}
 
 bool TFrmAnexos::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == EdtEmpresa && evento->type() == QEvent::KeyPress) {

@@ -13,6 +13,7 @@
 #include "reports/janelas/TFrmAnexos.h"
 #include "reports/janelas/TFrmRREO07.h"
 #include "ui/DialogosRoteirizados.h"
+#include "ui/ModaisRoteirizados.h"
 #include "ui/TfrmAguardeVista.h"
 
 #include <QAction>
@@ -110,6 +111,7 @@ private slots:
     void estadoInicial();
     void marcaEGrupoDeEntidadeSeguemOItem();
     void numeroDaEntidadeSoAceitaDigitos();
+    void lookupPreencheOuMantemAEntidade();
     void periodoEntregueAoRelatorio_data();
     void periodoEntregueAoRelatorio();
     void previaDoAnexo7();
@@ -192,6 +194,28 @@ void AnexosTest::numeroDaEntidadeSoAceitaDigitos() {
     QVERIFY(!empresa->isEnabled());
     QVERIFY(!a.componente<QToolButton>("LocEmpresa")->isEnabled());
     QVERIFY(a.componente<QLabel>("NomeEmpresa")->text().isEmpty());
+}
+
+void AnexosTest::lookupPreencheOuMantemAEntidade() {
+    Ambiente a;
+    ModaisRoteirizados modais;
+    a.clicaItem(0);
+    QTest::mouseClick(a.componente<QRadioButton>("RgEntidade1"), Qt::LeftButton);
+    QLineEdit* empresa = a.componente<QLineEdit>("EdtEmpresa");
+
+    modais.proximo(EscolheLinha(2));
+    QTest::mouseClick(a.componente<QToolButton>("LocEmpresa"), Qt::LeftButton);
+    QCOMPARE(empresa->text(), QStringLiteral("3"));
+    const QString nome = a.componente<QLabel>("NomeEmpresa")->text();
+    QVERIFY(!nome.isEmpty());
+
+    modais.proximo(Cancela());
+    QTest::mouseClick(a.componente<QToolButton>("LocEmpresa"), Qt::LeftButton);
+    QCOMPARE(empresa->text(), QStringLiteral("3"));
+    QCOMPARE(a.componente<QLabel>("NomeEmpresa")->text(), nome);
+    QCOMPARE(modais.abertas.size(), 2);
+    QVERIFY(modais.inesperadas.isEmpty());
+    QCOMPARE(a.janela->focusWidget(), empresa);
 }
 
 void AnexosTest::periodoEntregueAoRelatorio_data() {
