@@ -125,12 +125,14 @@ QWidget* TFrmPrincipalPA8::montaMenu() {
             this, &TFrmPrincipalPA8::btnmunClick);
     connect(botaoMenu(parametros, QStringLiteral("btnentidade"), QStringLiteral("Entidades")), &QToolButton::clicked,
             this, &TFrmPrincipalPA8::btnentidadeClick);
-    // The other register and annex windows are not part of this module yet.
+    // The other register windows are not part of this module yet.
     for (const auto& [nome, caption] :
          {std::pair{"btncargo", "Cargos"}, std::pair{"btnreceita", "Receitas"}, std::pair{"BtnLicit", "Licitações"}})
         botaoMenu(parametros, QString::fromLatin1(nome), QString::fromUtf8(caption))->setEnabled(false);
     QWidget* relatorios = novoGrupo(QStringLiteral("GrupoRelatorios"), QString::fromUtf8("Relatórios"));
-    botaoMenu(relatorios, QStringLiteral("btnAnexos"), QStringLiteral("   Anexos"))->setEnabled(false);
+    QToolButton* anexos = botaoMenu(relatorios, QStringLiteral("btnAnexos"), QStringLiteral("   Anexos"));
+    anexos->setEnabled(false);
+    connect(anexos, &QToolButton::clicked, this, &TFrmPrincipalPA8::btnAnexosClick);
 
     auto* logo = new QWidget(painel);
     logo->setObjectName(QStringLiteral("PnlLogo"));
@@ -167,6 +169,11 @@ void TFrmPrincipalPA8::montaBarraStatus() {
 void TFrmPrincipalPA8::defineFabricaGerador(FabricaJanela fabrica) {
     fabricaGerador_ = std::move(fabrica);
     findChild<QToolButton*>(QStringLiteral("btngerar"))->setEnabled(static_cast<bool>(fabricaGerador_));
+}
+
+void TFrmPrincipalPA8::defineFabricaAnexos(FabricaJanela fabrica) {
+    fabricaAnexos_ = std::move(fabrica);
+    findChild<QToolButton*>(QStringLiteral("btnAnexos"))->setEnabled(static_cast<bool>(fabricaAnexos_));
 }
 
 void TFrmPrincipalPA8::AbreFilho(QWidget* janela) {
@@ -285,6 +292,10 @@ void TFrmPrincipalPA8::btngerarClick() {
         ~Retoma() { janela->setUpdatesEnabled(true); }
     } retoma{this};
     AbreFilho(fabricaGerador_());
+}
+
+void TFrmPrincipalPA8::btnAnexosClick() {
+    if (fabricaAnexos_) AbreFilho(fabricaAnexos_());
 }
 
 void TFrmPrincipalPA8::btnmunClick() {

@@ -1,10 +1,15 @@
-// qarpa-cli: the court export, and the checker of export files, from the command line.
+// qarpa-cli: the court export, the checker of export files and the reports from the command line.
 #include "cli/ComandoExportar.h"
+#include "cli/ComandoRelatorio.h"
 #include "cli/ComandoVerificar.h"
 #include "cli/SaidaTerminal.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
+
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -48,10 +53,32 @@ const char* const Ajuda =
     "                        arquivo ou, para outro nome, a do registro 000)\n"
     "\n"
     "Códigos de saída: 0 arquivo válido; 1 problemas encontrados (listados); 3 arquivo\n"
-    "ilegível; 64 uso incorreto.\n";
+    "ilegível; 64 uso incorreto.\n"
+    "\n"
+    "Uso: qarpa-cli relatorio [--config <pasta do MORV.INI>] --anexo <rreo07|leis|repasses>\n"
+    "                         --de <MM> --ate <MM> [--entidade <n>] --saida <arquivo.pdf>\n"
+    "\n"
+    "Grava um relatório em PDF, sem tela: rreo07 (RREO Anexo VII, restos a pagar por\n"
+    "poder e órgão), leis (mapa das leis e decretos) ou repasses (transferências).\n"
+    "\n"
+    "  --de <MM>, --ate <MM>  primeiro e último mês do período, 01 a 12, no exercício\n"
+    "  --entidade <n>         entidade (mapa e repasses); sem ela, o consolidado\n"
+    "  --saida <arquivo>      o PDF; só aparece quando está completo\n"
+    "\n"
+    "Códigos de saída: 0 relatório gravado; 2 recusado pela validação do relatório\n"
+    "(mensagem impressa, nenhum arquivo); 3 falha, nenhum arquivo; 64 uso incorreto.\n";
 
 bool PedeAjuda(const QStringList& argumentos) {
     return argumentos.contains(QStringLiteral("--help")) || argumentos.contains(QStringLiteral("-h"));
+}
+
+// Reports are drawn with Qt Gui on the offscreen platform: no display needed.
+std::unique_ptr<QCoreApplication> CriaAplicacao(int& argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "relatorio") == 0) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
 }
 
 // Reads a command's options and runs it; bad usage goes to standard error
@@ -71,8 +98,8 @@ int ExecutaComando(std::optional<Opcoes> (*leOpcoes)(const QStringList&, QString
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const QStringList argumentos = app.arguments().mid(1);
+    const std::unique_ptr<QCoreApplication> app = CriaAplicacao(argc, argv);
+    const QStringList argumentos = app->arguments().mid(1);
     if (PedeAjuda(argumentos)) {
         std::fputs(Ajuda, stdout);
         return qarpa::cli::SaidaSucesso;
@@ -80,6 +107,8 @@ int main(int argc, char** argv) {
     const QString comando = argumentos.value(0);
     if (comando == QLatin1String("exportar"))
         return ExecutaComando(qarpa::cli::LeOpcoesExportar, qarpa::cli::Exportar, argumentos.mid(1));
+    if (comando == QLatin1String("relatorio"))
+        return ExecutaComando(qarpa::cli::LeOpcoesRelatorio, qarpa::cli::Relatorio, argumentos.mid(1));
     if (comando == QLatin1String("verificar"))
         return ExecutaComando(qarpa::cli::LeOpcoesVerificar, qarpa::cli::Verificar, argumentos.mid(1));
     if (!argumentos.isEmpty())
