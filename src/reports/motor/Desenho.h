@@ -1,0 +1,24 @@
+#pragma once
+// Draws the pages of a laid-out report. The one routine serves the preview,
+// the printer and PDF: it scales millimetres to whatever device the painter
+// paints on, whose origin must be the paper's top left corner.
+#include "reports/motor/Documento.h"
+
+class QPainter;
+class QPagedPaintDevice;
+
+namespace qarpa::relatorio {
+
+void DesenhaPagina(QPainter& pintor, const Documento& documento, int indice);
+
+// Every page in order on a device already set to the document's paper with
+// no margins (a printer in full-page mode, a PDF writer); new pages are asked
+// of the device between pages.
+void DesenhaDocumento(QPagedPaintDevice& dispositivo, const Documento& documento);
+
+// Writes the document as PDF under that name. The file appears only when it
+// is complete: a failure leaves no file and no earlier file changed. Throws
+// ErroArquivo with the reason in Portuguese.
+void GravaPdf(const Documento& documento, const QString& arquivo, const QString& titulo);
+
+}  // namespace qarpa::relatorio

@@ -1,0 +1,256 @@
+#include "common/Excecoes.h"
+#include "reports/motor/Documento.h"
+#include "common/FormataValor.h"
+#include "reports/motor/Fontes.h"
+
+namespace qarpa::relatorio {
+
+Item* Layout::item(const QString& nome) {
+    for (std::optional<Banda>* banda : {&titulo, &cabecalhoPagina, &cabecalhoGrupo, &rodapeGrupo, &rodapePagina, &resumo})
+        if (*banda)
+            for (Item& item : (*banda)->itens)
+                if (item.nome == nome) return &item;
+    for (Item& item : detalhe.itens)
+        if (item.nome == nome) return &item;
+    return nullptr;
+}
+
+std::vector<ItemDesenhado> Documento::itens(const QString& nome) const {
+    std::vector<ItemDesenhado> achados;
+    for (const Pagina& pagina : paginas)
+        for (const ItemDesenhado& item : pagina.itens)
+            if (item.nome == nome) achados.push_back(item);
+    return achados;
+}
+
+namespace {
+
+bool EhTexto(TipoItem tipo) { return tipo == TipoItem::Rotulo || tipo == TipoItem::Dado || tipo == TipoItem::Pagina; }
+
+// The longest start of the text that fits the width.
+QString Corta(const QString& texto, const Fonte& fonte, double larguraMm) {
+    qsizetype cabe = texto.size();
+    while (cabe > 0 && LarguraTextoMm(fonte, texto.left(cabe)) > larguraMm) --cabe;
+    return texto.left(cabe);
+}
+
+// Greedy word wrap; a word longer than the width is cut.
+QStringList Quebra(const QString& texto, const Fonte& fonte, double larguraMm) {
+    QStringList linhas;
+    QString linha;
+    for (const QString& palavra : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString tentativa = linha.isEmpty() ? palavra : linha + QLatin1Char(' ') + palavra;
+        if (linha.isEmpty() || LarguraTextoMm(fonte, tentativa) <= larguraMm) {
+            linha = tentativa;
+            continue;
+        }
+        linhas << Corta(linha, fonte, larguraMm);
+        linha = palavra;
+    }
+    if (!linha.isEmpty() || linhas.isEmpty()) linhas << Corta(linha, fonte, larguraMm);
+    return linhas;
+}
+
+// One band placed for one record: its items resolved and its real height.
+struct BandaMontada {
+    std::vector<ItemDesenhado> itens;  // places relative to the band's top left corner
+    double altura = 0;
+};
+
+class Montador {
+public:
+    Montador(const Layout& layout, const Dados& dados) : layout_(layout), dados_(dados) {
+        const QPageSize papel(layout.papel);
+        const QSizeF tamanho = papel.size(QPageSize::Millimeter);
+        alturaPapel_ = layout.orientacao == QPageLayout::Landscape ? tamanho.width() : tamanho.height();
+        documento_.pagina = QPageLayout(papel, layout.orientacao, QMarginsF(), QPageLayout::Millimeter);
+    }
+
+    Documento monta() {
+        novaPagina();
+        const int total = dados_.quantidade();
+        if (total == 0) {
+            semDados();
+        } else {
+            for (int registro = 0; registro < total; ++registro) {
+                if (iniciaGrupo(registro)) {
+                    if (layout_.grupoJunto) mantemGrupoJunto(registro);
+                    coloca(layout_.cabecalhoGrupo, registro);
+                }
+                coloca(layout_.detalhe, registro);
+                if (terminaGrupo(registro)) coloca(layout_.rodapeGrupo, registro);
+            }
+        }
+        coloca(layout_.resumo, total - 1);
+        fechaPagina();
+        numeraPaginas();
+        return std::move(documento_);
+    }
+
+private:
+    QString grupo(int registro) const {
+        if (layout_.campoGrupo.isEmpty() || registro < 0 || registro >= dados_.quantidade()) return {};
+        const ValorCampo valor = dados_.valor(registro, layout_.campoGrupo);
+        return std::holds_alternative<Decimal>(valor) ? std::get<Decimal>(valor).Formata(4) : std::get<QString>(valor);
+    }
+    bool iniciaGrupo(int registro) const { return registro == 0 || grupo(registro) != grupo(registro - 1); }
+    bool terminaGrupo(int registro) const {
+        return registro == dados_.quantidade() - 1 || grupo(registro) != grupo(registro + 1);
+    }
+
+    double topoRodape() const {
+        const double rodape = layout_.rodapePagina ? layout_.rodapePagina->alturaMm : 0;
+        return alturaPapel_ - layout_.margensMm.bottom() - rodape;
+    }
+
+    // Starts a run on a new page when it does not fit on this one but would fit on an empty one.
+    void mantemGrupoJunto(int inicio) {
+        double altura = layout_.cabecalhoGrupo ? monta(*layout_.cabecalhoGrupo, inicio).altura : 0;
+        int registro = inicio;
+        for (; registro < dados_.quantidade(); ++registro) {
+            altura += monta(layout_.detalhe, registro).altura;
+            if (terminaGrupo(registro)) break;
+        }
+        if (layout_.rodapeGrupo) altura += monta(*layout_.rodapeGrupo, registro).altura;
+        if (y_ + altura > topoRodape() && altura <= topoRodape() - topoCorpo_) {
+            fechaPagina();
+            novaPagina();
+        }
+    }
+
+    void coloca(const std::optional<Banda>& banda, int registro) {
+        if (banda) coloca(*banda, registro);
+    }
+    void coloca(const Banda& banda, int registro) {
+        BandaMontada montada = monta(banda, registro);
+        if (y_ + montada.altura > topoRodape() && y_ > topoCorpo_) {
+            fechaPagina();
+            novaPagina();
+        }
+        const double altura = montada.altura;
+        poe(std::move(montada), y_);
+        y_ += altura;
+    }
+
+    void poe(BandaMontada montada, double topo) {
+        for (ItemDesenhado& item : montada.itens) {
+            item.mm.translate(layout_.margensMm.left(), topo);
+            atual_.itens.push_back(std::move(item));
+        }
+    }
+
+    void novaPagina() {
+        atual_ = Pagina();
+        y_ = layout_.margensMm.top();
+        if (documento_.paginas.empty() && layout_.titulo) {
+            BandaMontada titulo = monta(*layout_.titulo, 0);
+            poe(titulo, y_);
+            y_ += titulo.altura;
+        }
+        if (layout_.cabecalhoPagina) {
+            BandaMontada cabecalho = monta(*layout_.cabecalhoPagina, 0);
+            poe(cabecalho, y_);
+            y_ += cabecalho.altura;
+        }
+        topoCorpo_ = y_;
+    }
+
+    void fechaPagina() {
+        if (layout_.rodapePagina) poe(monta(*layout_.rodapePagina, 0), topoRodape());
+        documento_.paginas.push_back(std::move(atual_));
+        atual_ = Pagina();
+    }
+
+    void semDados() {
+        Item aviso;
+        aviso.nome = QStringLiteral("SemDados");
+        aviso.texto = layout_.textoSemDados;
+        aviso.fonte.pontos = 10;
+        aviso.mm = QRectF(0, 2, 0, 0);
+        Banda banda;
+        banda.alturaMm = 10;
+        banda.itens.push_back(aviso);
+        coloca(banda, -1);
+    }
+
+    QString texto(const Item& item, int registro) const {
+        if (item.tipo != TipoItem::Dado) return item.texto;
+        if (registro < 0 || registro >= dados_.quantidade()) return {};
+        const ValorCampo valor = dados_.valor(registro, item.campo);
+        return std::holds_alternative<Decimal>(valor) ? FormataValor(std::get<Decimal>(valor))
+                                                      : std::get<QString>(valor);
+    }
+
+    BandaMontada monta(const Banda& banda, int registro) const {
+        BandaMontada montada;
+        montada.altura = banda.alturaMm;
+        for (const Item& item : banda.itens) {
+            if (!item.visivel) continue;
+            ItemDesenhado base;
+            base.tipo = item.tipo;
+            base.nome = item.nome;
+            base.mm = item.mm;
+            base.fonte = item.fonte;
+            base.alinhamento = item.alinhamento;
+            base.cor = item.cor;
+            base.espessuraMm = item.espessuraMm;
+            base.figura = item.figura;
+            if (!EhTexto(item.tipo)) {
+                montada.itens.push_back(std::move(base));
+                continue;
+            }
+            const QString completo = texto(item, registro);
+            const double alturaLinha = AlturaLinhaMm(item.fonte);
+            base.mm.setHeight(alturaLinha);
+            if (item.mm.width() <= 0) {
+                base.mm.setWidth(LarguraTextoMm(item.fonte, completo));
+                base.texto = completo;
+                montada.itens.push_back(std::move(base));
+                continue;
+            }
+            const bool valor = item.tipo == TipoItem::Dado &&
+                               registro >= 0 && registro < dados_.quantidade() &&
+                               std::holds_alternative<Decimal>(dados_.valor(registro, item.campo));
+            const QStringList linhas = valor ? QStringList{completo}
+                                     : item.quebra ? Quebra(completo, item.fonte, item.mm.width())
+                                                   : QStringList{Corta(completo, item.fonte, item.mm.width())};
+            for (qsizetype i = 0; i < linhas.size(); ++i) {
+                ItemDesenhado linha = base;
+                linha.texto = linhas[i];
+                linha.mm.moveTop(item.mm.top() + double(i) * alturaLinha);
+                montada.itens.push_back(std::move(linha));
+            }
+            const double fundo = item.mm.top() + double(linhas.size()) * alturaLinha;
+            if (banda.cresce && fundo > montada.altura) montada.altura = fundo;
+        }
+        return montada;
+    }
+
+    // The second pass: the page count is known now.
+    void numeraPaginas() {
+        const int total = int(documento_.paginas.size());
+        for (int numero = 1; numero <= total; ++numero)
+            for (ItemDesenhado& item : documento_.paginas[size_t(numero - 1)].itens)
+                if (item.tipo == TipoItem::Pagina) {
+                    const bool ajustaLargura = item.mm.width() == LarguraTextoMm(item.fonte, item.texto);
+                    item.texto = item.texto.arg(QString::number(numero), QString::number(total));
+                    if (ajustaLargura) item.mm.setWidth(LarguraTextoMm(item.fonte, item.texto));
+                }
+    }
+
+    const Layout& layout_;
+    const Dados& dados_;
+    Documento documento_;
+    Pagina atual_;
+    double alturaPapel_ = 0;
+    double y_ = 0;
+    double topoCorpo_ = 0;
+};
+
+}  // namespace
+
+Documento MontaDocumento(const Layout& layout, const Dados& dados) {
+    return Montador(layout, dados).monta();
+}
+
+}  // namespace qarpa::relatorio
