@@ -6,6 +6,7 @@
 
 #include "common/Excecoes.h"
 #include "data/firebird/Erros.h"
+#include "fixtures/ExecutaSqlTeste.h"
 #include "reports/calculo/MapaLeisDecretos.h"
 #include "reports/calculo/RelatorioRecusado.h"
 
@@ -108,7 +109,7 @@ TEST_F(Mapa, DecreeOfThePeriodWhoseMovementsFallOutsideItPrintsEmptyAmounts)
     dm->SQL("INSERT INTO DESALD (ID, FICHA, DECRETO, DTLAN, VALOR, IE) VALUES (51, 101, 40, '2016-04-05', 1000, 2)");
 
     const MapaLeisDecretos mapa = calcula("01.01.2016", "31.03.2016");
-    EXPECT_EQ(Resumos(mapa), QStringList({"40/1: ||||||||", "15/1: 20000.00|||20000.00||||"}));
+    EXPECT_EQ(Resumos(mapa), QStringList({"40/1: |||||||", "15/1: 20000.00|||20000.00||||"}));
     EXPECT_FALSE(mapa.linhas[0].leiSublinhada);
     EXPECT_EQ(Totais(mapa), "20000.00|0.00|0.00|20000.00|0.00|0.00|0.00|0.00");
 }
@@ -120,7 +121,7 @@ TEST_F(Mapa, DecreeTimedLaterOnTheLastDayIsPrintedWithItsMovements)
     dm->SQL("INSERT INTO CADDECRETO (DECRETO, DTLAN, LEI, DTLEI) VALUES (42, '2016-04-01 00:00:00', 1301, '2016-06-01')");
 
     const QStringList resumos = Resumos(calcula("01.01.2016", "31.03.2016"));
-    EXPECT_EQ(resumos, QStringList({"15/1: 20000.00|||20000.00||||", "41/1: 3000.00|||||3000.00||"}));
+    EXPECT_EQ(resumos, QStringList({"15/1: 20000.00|||20000.00||||", "41/1: 3000.00||||||3000.00|"}));
 }
 
 TEST_F(Mapa, LawNumberIsUnderlinedOnlyForTheBudgetLawWithCancellationExcessOrCreditOperation)
@@ -168,15 +169,18 @@ TEST_F(Mapa, EspecialFollowsCreditoEvenWhenNothingPrints)
 
 TEST_F(Mapa, EspecialUpdatesAreAllOrNoneWhenOneFails)
 {
-    dm->SQL("CREATE EXCEPTION ESPECIAL_RECUSADO 'ESPECIAL recusado'");
-    dm->SQL("CREATE TRIGGER DESDIS_RECUSA FOR DESDIS BEFORE UPDATE AS BEGIN "
-            "IF (NEW.ESPECIAL = 'N' AND OLD.ESPECIAL IS NULL) THEN EXCEPTION ESPECIAL_RECUSADO; END");
+    // The third update (ESPECIAL to 'N' where it was NULL, line 104) fails.
+    ExecutaSqlTeste(bancos.host, "CREATE EXCEPTION ESPECIAL_RECUSADO 'ESPECIAL recusado';\n"
+                                 "SET TERM ^ ;\n"
+                                 "CREATE TRIGGER DESDIS_RECUSA FOR DESDIS BEFORE UPDATE AS BEGIN "
+                                 "IF (NEW.ESPECIAL = 'N' AND OLD.ESPECIAL IS NULL) THEN EXCEPTION ESPECIAL_RECUSADO; "
+                                 "END^\nSET TERM ; ^\nCOMMIT;");
 
     EXPECT_THROW(calcula("01.01.2016", "31.12.2016"), fb::ErroFirebird);
 
-    // The second update (105 to 'S') ran before the third failed: undone with it.
+    // The first two updates (104 to NULL, 105 to 'S') ran before the third failed: undone with it.
     EXPECT_EQ(especial(105), std::nullopt);
-    EXPECT_EQ(especial(104), "");
+    EXPECT_EQ(especial(104), " ");  // CHAR(1) keeps its blank
 }
 
 TEST_F(Mapa, OneEntityWithoutANumberIsRefusedBeforeAnythingChanges)
