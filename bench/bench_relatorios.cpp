@@ -1,6 +1,7 @@
 // Measures the map of laws and decrees and the transfers report on a demo
 // with volume (1,000,000 payments, 10,000 decrees by default): each
-// computation against its statements run alone by isql in the same run.
+// computation against its statements run alone by isql in the same run, and
+// the time to lay out and write each PDF (left in the demo folder).
 //   bench_relatorios [payments] [decrees] [demo folder]   (built when missing)
 #include "common/Dialogos.h"
 #include "config/AmbienteConfig.h"
@@ -8,11 +9,14 @@
 #include "errors/AcoesAplicacao.h"
 #include "reports/calculo/MapaLeisDecretos.h"
 #include "reports/calculo/Repasses.h"
+#include "reports/layouts/LayoutMapaLeisDecretos.h"
+#include "reports/layouts/LayoutRepasses.h"
+#include "reports/motor/Desenho.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -154,7 +158,8 @@ double Cronometra(Calculo calculo)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const QStringList argumentos = app.arguments();
     const int pagamentos = argumentos.value(1, QStringLiteral("1000000")).toInt();
     const int decretos = argumentos.value(2, QStringLiteral("10000")).toInt();
@@ -186,22 +191,33 @@ int main(int argc, char** argv)
     const double isqlRepasses = RodaIsql(banco, scriptRepasses);
     const double isqlMesAMes = RodaIsql(banco, ScriptMesAMes());
 
-    double mapa = 0;
-    double repasses = 0;
-    std::size_t linhasMapa = 0;
-    {
-        TDM dm(silencioso, silencioso);
-        const EscolhaEntidade consolidado;
-        mapa = Cronometra([&] { linhasMapa = CalculaMapaLeisDecretos(dm, dt1, dt2, consolidado).linhas.size(); });
-        repasses = Cronometra([&] { CalculaRepasses(dm, dt1, dt2, consolidado); });
-    }
+    TDM dm(silencioso, silencioso);
+    const EscolhaEntidade consolidado;
+    MapaLeisDecretos mapa;
+    Repasses repasses;
+    const double tempoMapa = Cronometra([&] { mapa = CalculaMapaLeisDecretos(dm, dt1, dt2, consolidado); });
+    const double tempoRepasses = Cronometra([&] { repasses = CalculaRepasses(dm, dt1, dt2, consolidado); });
+    std::size_t paginasMapa = 0;
+    std::size_t paginasRepasses = 0;
+    const double pdfMapa = Cronometra([&] {
+        const Documento documento = DocumentoMapaLeisDecretos(mapa);
+        paginasMapa = documento.paginas.size();
+        GravaPdf(documento, pasta + QStringLiteral("/leis.pdf"), TituloMapa);
+    });
+    const double pdfRepasses = Cronometra([&] {
+        const Documento documento = DocumentoRepasses(repasses);
+        paginasRepasses = documento.paginas.size();
+        GravaPdf(documento, pasta + QStringLiteral("/repasses.pdf"), TituloRepasses);
+    });
 
-    std::printf("map of laws and decrees (%d decrees, %zu lines)\n", decretos, linhasMapa);
-    std::printf("  computation              %8.2f s\n", mapa);
-    std::printf("  its statements in isql   %8.2f s   ratio %.2f\n", isqlMapa, mapa / isqlMapa);
+    std::printf("map of laws and decrees (%d decrees, %zu lines)\n", decretos, mapa.linhas.size());
+    std::printf("  computation              %8.2f s\n", tempoMapa);
+    std::printf("  its statements in isql   %8.2f s   ratio %.2f\n", isqlMapa, tempoMapa / isqlMapa);
+    std::printf("  layout and PDF           %8.2f s   (%zu pages)\n", pdfMapa, paginasMapa);
     std::printf("transfers, January to December (%d payments)\n", pagamentos);
-    std::printf("  computation              %8.2f s\n", repasses);
-    std::printf("  its statements in isql   %8.2f s   ratio %.2f\n", isqlRepasses, repasses / isqlRepasses);
+    std::printf("  computation              %8.2f s\n", tempoRepasses);
+    std::printf("  its statements in isql   %8.2f s   ratio %.2f\n", isqlRepasses, tempoRepasses / isqlRepasses);
+    std::printf("  layout and PDF           %8.2f s   (%zu pages)\n", pdfRepasses, paginasRepasses);
     std::printf("  one statement a month with eight sub-selects each, in isql  %8.2f s\n", isqlMesAMes);
     return 0;
 }

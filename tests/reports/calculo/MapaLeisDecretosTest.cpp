@@ -2,7 +2,7 @@
 // (budget law 1234, a cancellation moving 20,000.00 from line 101 to 102)
 // and decree 22 (law 1301, a special credit of 50,000.00 on line 105 by
 // excess revenue, 10,000.00 taken from the contingency reserve, line 104).
-#include "RelatorioTeste.h"
+#include "../RelatorioTeste.h"
 
 #include "common/Excecoes.h"
 #include "data/firebird/Erros.h"

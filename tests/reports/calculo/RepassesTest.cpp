@@ -2,7 +2,7 @@
 // type 1, the default entity) pays the chamber (type 2) 25,000.00 in
 // January, February, March and May, and the water service (type 7)
 // 12,000.00 in February and March, on line 103 (classification 3237).
-#include "RelatorioTeste.h"
+#include "../RelatorioTeste.h"
 
 #include "reports/calculo/RelatorioRecusado.h"
 #include "reports/calculo/Repasses.h"

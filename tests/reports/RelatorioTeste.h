@@ -1,7 +1,7 @@
 #pragma once
 // Fixture databases and a data module for the report computations, with a
 // look at single values of the host database.
-#include "../../data/DataModuleTeste.h"
+#include "../data/DataModuleTeste.h"
 #include "common/Decimal.h"
 
 #include <QString>
