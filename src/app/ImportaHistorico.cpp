@@ -1,6 +1,6 @@
 #include "app/ImportaHistorico.h"
 
-#include "app/TfrmAguardeVista.h"
+#include "ui/TfrmAguardeVista.h"
 #include "config/RetornaCaminho.h"
 #include "data/dataset/PacoteXml.h"
 

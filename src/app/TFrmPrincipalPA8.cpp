@@ -116,14 +116,16 @@ QWidget* TFrmPrincipalPA8::montaMenu() {
     gerar->setEnabled(false);
     connect(gerar, &QToolButton::clicked, this, &TFrmPrincipalPA8::btngerarClick);
 
-    // The register and annex windows are not part of this module yet.
+    // The register windows are not part of this module yet.
     QWidget* parametros = novoGrupo(QStringLiteral("GrupoParametros"), QString::fromUtf8("Parâmetros"));
     for (const auto& [nome, caption] : {std::pair{"btnmun", "Cód.Municipio"}, std::pair{"btnentidade", "Entidades"},
                                         std::pair{"btncargo", "Cargos"}, std::pair{"btnreceita", "Receitas"},
                                         std::pair{"BtnLicit", "Licitações"}})
         botaoMenu(parametros, QString::fromLatin1(nome), QString::fromUtf8(caption))->setEnabled(false);
     QWidget* relatorios = novoGrupo(QStringLiteral("GrupoRelatorios"), QString::fromUtf8("Relatórios"));
-    botaoMenu(relatorios, QStringLiteral("btnAnexos"), QStringLiteral("   Anexos"))->setEnabled(false);
+    QToolButton* anexos = botaoMenu(relatorios, QStringLiteral("btnAnexos"), QStringLiteral("   Anexos"));
+    anexos->setEnabled(false);
+    connect(anexos, &QToolButton::clicked, this, &TFrmPrincipalPA8::btnAnexosClick);
 
     auto* logo = new QWidget(painel);
     logo->setObjectName(QStringLiteral("PnlLogo"));
@@ -160,6 +162,11 @@ void TFrmPrincipalPA8::montaBarraStatus() {
 void TFrmPrincipalPA8::defineFabricaGerador(FabricaJanela fabrica) {
     fabricaGerador_ = std::move(fabrica);
     findChild<QToolButton*>(QStringLiteral("btngerar"))->setEnabled(static_cast<bool>(fabricaGerador_));
+}
+
+void TFrmPrincipalPA8::defineFabricaAnexos(FabricaJanela fabrica) {
+    fabricaAnexos_ = std::move(fabrica);
+    findChild<QToolButton*>(QStringLiteral("btnAnexos"))->setEnabled(static_cast<bool>(fabricaAnexos_));
 }
 
 void TFrmPrincipalPA8::AbreFilho(QWidget* janela) {
@@ -278,6 +285,10 @@ void TFrmPrincipalPA8::btngerarClick() {
         ~Retoma() { janela->setUpdatesEnabled(true); }
     } retoma{this};
     AbreFilho(fabricaGerador_());
+}
+
+void TFrmPrincipalPA8::btnAnexosClick() {
+    if (fabricaAnexos_) AbreFilho(fabricaAnexos_());
 }
 
 void TFrmPrincipalPA8::showEvent(QShowEvent* evento) {

@@ -29,6 +29,8 @@ public:
 
     // Enables btngerar; without a factory it stays disabled.
     void defineFabricaGerador(FabricaJanela fabrica);
+    // Enables btnAnexos; each click opens a new annex window beside the open children.
+    void defineFabricaAnexos(FabricaJanela fabrica);
 
     QMdiArea* areaMdi() const { return areaMdi_; }
     // Adds a window as a maximised MDI child.
@@ -42,6 +44,7 @@ public:
     // Closes the current child, or asks whether to quit when none is left.
     void SpeedButton1Click();
     void btngerarClick();
+    void btnAnexosClick();
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -58,6 +61,7 @@ private:
     Dialogos& dialogos_;
     AcoesAplicacao& acoes_;
     FabricaJanela fabricaGerador_;
+    FabricaJanela fabricaAnexos_;
     QMdiArea* areaMdi_ = nullptr;
     bool iniciado_ = false;
     bool pronto_ = false;

@@ -5,8 +5,10 @@
 #include "app/TFrmPrincipalPA8.h"
 #include "config/AmbienteConfig.h"
 #include "data/BaseDados.h"
+#include "data/ConsultasErroBanco.h"
 #include "errors/TfrmAppException.h"
 #include "ui/DialogosQt.h"
+#include "reports/janelas/TFrmAnexos.h"
 #include "ui/gerador/TFrmGerador.h"
 
 namespace {
@@ -40,6 +42,10 @@ int main(int argc, char** argv) {
         auto* gerador = new qarpa::TFrmGerador(dm, dialogos);
         gerador->defineDesign(design);
         return gerador;
+    });
+    qarpa::ConsultasErroBanco consultas;
+    principal.defineFabricaAnexos([&dm, &dialogos, &acoes, &consultas] {
+        return new qarpa::TFrmAnexos({dm, dialogos, acoes, consultas});
     });
     principal.showMaximized();
     return aplicacao.exec();

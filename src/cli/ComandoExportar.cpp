@@ -1,8 +1,8 @@
 #include "cli/ComandoExportar.h"
 
 #include "cli/SaidaTerminal.h"
+#include "cli/SessaoCli.h"
 #include "common/Excecoes.h"
-#include "config/AmbienteConfig.h"
 #include "data/BaseDados.h"
 #include "errors/TfrmAppException.h"
 #include "export/ExportacaoEvarda.h"
@@ -46,17 +46,9 @@ int SaidaDoResultado(ResultadoExportacao resultado) {
 }  // namespace
 
 int Exportar(const OpcoesExportar& opcoes) {
-    AmbienteConfig ambiente = AmbienteConfigPadrao();
-    ambiente.pastaForcada = opcoes.config;
-    DefineAmbienteConfig(ambiente);
-
-    SaidaTerminal saida;
-    TDM dm(saida, saida);
-    saida.reconecta = [&dm] {
-        dm.Conexao.Close();
-        dm.Conexao.Open();
-    };
-
+    SessaoCli sessao(opcoes.config);
+    SaidaTerminal& saida = sessao.saida;
+    TDM& dm = sessao.dm;
     try {
         dm.Conexao.Open();
     } catch (const std::exception& erro) {

@@ -1,9 +1,14 @@
-// qarpa-cli: the court export from the command line.
+// qarpa-cli: the court export and the reports from the command line.
 #include "cli/ComandoExportar.h"
+#include "cli/ComandoRelatorio.h"
 #include "cli/SaidaTerminal.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
+
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -30,21 +35,54 @@ const char* const Ajuda =
     "\n"
     "Códigos de saída: 0 arquivo gerado sem inconsistências; 1 arquivo gerado com\n"
     "inconsistências; 2 verificações prévias com erro, nenhum arquivo gerado; 3 falha na\n"
-    "geração; 64 uso incorreto.\n";
+    "geração; 64 uso incorreto.\n"
+    "\n"
+    "Uso: qarpa-cli relatorio [--config <pasta do MORV.INI>] --anexo <rreo07|leis|repasses>\n"
+    "                         --de <MM> --ate <MM> [--entidade <n>] --saida <arquivo.pdf>\n"
+    "\n"
+    "Grava um relatório em PDF, sem tela: rreo07 (RREO Anexo VII, restos a pagar por\n"
+    "poder e órgão), leis (mapa das leis e decretos) ou repasses (transferências).\n"
+    "\n"
+    "  --de <MM>, --ate <MM>  primeiro e último mês do período, 01 a 12, no exercício\n"
+    "  --entidade <n>         entidade (mapa e repasses); sem ela, o consolidado\n"
+    "  --saida <arquivo>      o PDF; só aparece quando está completo\n"
+    "\n"
+    "Códigos de saída: 0 relatório gravado; 2 recusado pela validação do relatório\n"
+    "(mensagem impressa, nenhum arquivo); 3 falha, nenhum arquivo; 64 uso incorreto.\n";
 
 bool PedeAjuda(const QStringList& argumentos) {
     return argumentos.contains(QStringLiteral("--help")) || argumentos.contains(QStringLiteral("-h"));
 }
 
+// Reports are drawn with Qt Gui on the offscreen platform: no display needed.
+std::unique_ptr<QCoreApplication> CriaAplicacao(int& argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "relatorio") == 0) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+int Relatorio(const QStringList& argumentos) {
+    QString erro;
+    const auto opcoes = qarpa::cli::LeOpcoesRelatorio(argumentos, erro);
+    if (!opcoes) {
+        std::fprintf(stderr, "qarpa-cli: %s\n\n%s", erro.toUtf8().constData(), Ajuda);
+        return qarpa::cli::SaidaUsoIncorreto;
+    }
+    return qarpa::cli::Relatorio(*opcoes);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const QStringList argumentos = app.arguments().mid(1);
+    const std::unique_ptr<QCoreApplication> app = CriaAplicacao(argc, argv);
+    const QStringList argumentos = app->arguments().mid(1);
     if (PedeAjuda(argumentos)) {
         std::fputs(Ajuda, stdout);
         return qarpa::cli::SaidaSucesso;
     }
+    if (argumentos.value(0) == QLatin1String("relatorio")) return Relatorio(argumentos.mid(1));
     if (argumentos.value(0) != QLatin1String("exportar")) {
         if (!argumentos.isEmpty())
             std::fprintf(stderr, "qarpa-cli: comando desconhecido: %s\n\n", qPrintable(argumentos.first()));

@@ -3,7 +3,7 @@
 #include "ModuloTeste.h"
 #include "app/AcoesPrograma.h"
 #include "app/AplicacaoQarpa.h"
-#include "app/TfrmAguardeVista.h"
+#include "ui/TfrmAguardeVista.h"
 #include "common/Excecoes.h"
 #include "data/dataset/PacoteXml.h"
 #include "errors/TfrmAppException.h"

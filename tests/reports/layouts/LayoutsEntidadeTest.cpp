@@ -25,7 +25,7 @@ public:
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
-        static char nome[] = "test_relatorios_layouts";
+        static char nome[] = "test_leis_repasses_layouts";
         static char* argv[] = {nome, nullptr};
         app_ = std::make_unique<QGuiApplication>(argc, argv);
     }

@@ -1,4 +1,4 @@
-#include "app/TfrmAguardeVista.h"
+#include "ui/TfrmAguardeVista.h"
 
 #include "ui/TextoTela.h"
 

@@ -1,0 +1,49 @@
+#pragma once
+// "qarpa-cli relatorio": one report written as PDF without a display. Each
+// annex is an entry of a table; an annex without its function answers that
+// it is not available yet.
+#include "cli/OpcoesRelatorio.h"
+#include "reports/calculo/PeriodoRelatorio.h"
+
+namespace qarpa {
+class TDM;
+}
+namespace qarpa::relatorio {
+struct Documento;
+}
+
+namespace qarpa::cli {
+
+class SaidaTerminal;
+
+// What a report function gets: the connected data module, the terminal as
+// the dialog seam, the options and the period worked out from them.
+struct ContextoRelatorio {
+    TDM& dm;
+    SaidaTerminal& saida;
+    const OpcoesRelatorio& opcoes;
+    PeriodoRelatorio periodo;
+};
+
+// Writes opcoes.saida and returns the exit status.
+using GeraRelatorio = int (*)(ContextoRelatorio& contexto);
+
+struct AnexoCli {
+    const char* nome;
+    GeraRelatorio gera;  // null: not available yet
+};
+
+// The annexes of the command line, in the order of the annex window's list.
+extern const AnexoCli AnexosCli[3];
+
+bool AnexoConhecido(const QString& nome);
+
+int Relatorio(const OpcoesRelatorio& opcoes);
+
+// Writes a laid-out report under the final name: 0, or 3 with the reason printed.
+int GravaRelatorio(const ContextoRelatorio& contexto, const relatorio::Documento& documento, const QString& titulo);
+
+// The annex 7 entry.
+int GeraRREO07(ContextoRelatorio& contexto);
+
+}  // namespace qarpa::cli

@@ -1,0 +1,46 @@
+#include "cli/OpcoesRelatorio.h"
+
+#include "cli/ComandoRelatorio.h"
+
+#include <QRegularExpression>
+
+namespace qarpa::cli {
+
+std::optional<OpcoesRelatorio> LeOpcoesRelatorio(const QStringList& argumentos, QString& erro) {
+    OpcoesRelatorio opcoes;
+    auto falha = [&erro](const QString& motivo) {
+        erro = motivo;
+        return std::nullopt;
+    };
+    for (qsizetype i = 0; i < argumentos.size(); ++i) {
+        const QString& nome = argumentos[i];
+        static const QStringList comValor = {"--config", "--anexo", "--de", "--ate", "--entidade", "--saida"};
+        if (!comValor.contains(nome)) return falha(QString::fromUtf8("opção desconhecida: %1").arg(nome));
+        if (i + 1 >= argumentos.size()) return falha(QString::fromUtf8("a opção %1 exige um valor").arg(nome));
+        const QString valor = argumentos[++i];
+        if (nome == QLatin1String("--config")) {
+            opcoes.config = valor;
+        } else if (nome == QLatin1String("--anexo")) {
+            if (!AnexoConhecido(valor))
+                return falha(QString::fromUtf8("anexo inválido: %1 (use rreo07, leis ou repasses)").arg(valor));
+            opcoes.anexo = valor;
+        } else if (nome == QLatin1String("--saida")) {
+            opcoes.saida = valor;
+        } else if (nome == QLatin1String("--entidade")) {
+            static const QRegularExpression digitos(QStringLiteral("^\\d{1,9}$"));
+            if (!digitos.match(valor).hasMatch()) return falha(QString::fromUtf8("entidade inválida: %1").arg(valor));
+            opcoes.entidade = valor.toInt();
+        } else {
+            static const QRegularExpression mes(QStringLiteral("^(0[1-9]|1[0-2])$"));
+            if (!mes.match(valor).hasMatch())
+                return falha(QString::fromUtf8("mês inválido em %1: %2 (use 01 a 12)").arg(nome, valor));
+            (nome == QLatin1String("--de") ? opcoes.mesDe : opcoes.mesAte) = valor;
+        }
+    }
+    for (const auto& [valor, nome] : {std::pair{&opcoes.anexo, "--anexo"}, std::pair{&opcoes.mesDe, "--de"},
+                                      std::pair{&opcoes.mesAte, "--ate"}, std::pair{&opcoes.saida, "--saida"}})
+        if (valor->isEmpty()) return falha(QString::fromUtf8("falta a opção %1").arg(QString::fromLatin1(nome)));
+    return opcoes;
+}
+
+}  // namespace qarpa::cli

@@ -1,0 +1,22 @@
+#pragma once
+// The options of "qarpa-cli relatorio", read from the command line.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace qarpa::cli {
+
+struct OpcoesRelatorio {
+    QString config;               // folder holding MORV.INI; empty: the program's folder
+    QString anexo;                // rreo07, leis or repasses
+    QString mesDe;                // "01" to "12"
+    QString mesAte;
+    std::optional<int> entidade;  // absent: consolidated
+    QString saida;                // the PDF file
+};
+
+// Reads the arguments that follow "relatorio"; on bad usage returns nothing
+// and sets `erro` to the reason.
+std::optional<OpcoesRelatorio> LeOpcoesRelatorio(const QStringList& argumentos, QString& erro);
+
+}  // namespace qarpa::cli

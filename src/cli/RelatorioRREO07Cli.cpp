@@ -1,0 +1,34 @@
+// Annex 7 on the command line: the window's run with the terminal in place
+// of the boxes, the wait window and the preview.
+#include "cli/ComandoExportar.h"
+#include "cli/ComandoRelatorio.h"
+#include "cli/SaidaTerminal.h"
+#include "data/BaseDados.h"
+#include "data/ConsultasErroBanco.h"
+#include "errors/TipoErro.h"
+#include "errors/Trata_ErroGravacao.h"
+#include "reports/layouts/LayoutRREO07.h"
+
+namespace qarpa::cli {
+
+int GeraRREO07(ContextoRelatorio& contexto) {
+    TDM& dm = contexto.dm;
+    if (const std::optional<QString> recusa = ValidaRREO07(dm.Conexao.anexo())) {
+        dm.dialogos().mensagem({QString::fromUtf8("Atenção"), *recusa, Icone::Aviso, Dono::Aplicacao});
+        return SaidaPreChecagem;
+    }
+    qarpa::RelatorioRREO07 relatorio;
+    try {
+        relatorio = ExecutaRREO07(dm, contexto.periodo);
+    } catch (const std::exception& erro) {
+        ConsultasErroBanco consultas;
+        Trata_ErroGravacao(MensagemDoErro(erro), contexto.saida, consultas, contexto.saida);
+        return SaidaFalha;
+    }
+    if (const QString aviso = AvisoForaDoRelatorio(relatorio.calculo.fora); !aviso.isEmpty())
+        Imprime(QString::fromUtf8("Atenção: ") + aviso);
+    return GravaRelatorio(contexto, DocumentoRREO07(relatorio.legendas, relatorio.calculo.linhas),
+                          QString::fromUtf8("RREO - Anexo VII - Demonstrativo dos Restos a Pagar por Poder e Órgão"));
+}
+
+}  // namespace qarpa::cli

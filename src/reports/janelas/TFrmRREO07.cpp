@@ -1,0 +1,143 @@
+#include "reports/janelas/TFrmRREO07.h"
+
+#include "data/BaseDados.h"
+#include "errors/TipoErro.h"
+#include "errors/Trata_ErroGravacao.h"
+#include "reports/calculo/ExecucaoRREO07.h"
+#include "reports/janelas/PreviaRelatorio.h"
+#include "reports/layouts/LayoutRREO07.h"
+#include "ui/TfrmAguardeVista.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace qarpa {
+
+TFrmRREO07* FrmRREO07 = nullptr;
+
+namespace {
+
+const QString TituloRelatorio = QString::fromUtf8("RREO - Anexo VII - Demonstrativo dos Restos a Pagar por Poder e Órgão");
+
+QLineEdit* CampoData(const char* nome, QWidget* pai) {
+    auto* campo = new QLineEdit(pai);
+    campo->setObjectName(QString::fromLatin1(nome));
+    campo->setReadOnly(true);
+    campo->setFixedWidth(100);
+    campo->setAlignment(Qt::AlignCenter);
+    return campo;
+}
+
+}  // namespace
+
+TFrmRREO07::TFrmRREO07(ServicosRelatorio servicos, QWidget* parent)
+    : JanelaRelatorio(parent), servicos_(servicos) {
+    setObjectName(QStringLiteral("FrmRREO07"));
+    setWindowTitle(QStringLiteral("RREO - Anexo VII"));
+    setFixedSize(976, 426);
+    setWindowModality(Qt::ApplicationModal);
+
+    auto* titulo = new QLabel(QString::fromUtf8("Restos a Pagar por Poder e Órgâo"), this);
+    titulo->setObjectName(QStringLiteral("PnlTitulo"));
+    titulo->setAlignment(Qt::AlignCenter);
+    titulo->setFont(QFont(QStringLiteral("Tahoma"), 14, QFont::Bold));
+    titulo->setStyleSheet(QStringLiteral("background: #1f3b5c; color: white; padding: 12px;"));
+
+    auto* painel = new QGroupBox(this);
+    painel->setObjectName(QStringLiteral("GroupPeriodo"));
+    PnlPeriodo = new QLabel(painel);
+    PnlPeriodo->setObjectName(QStringLiteral("PnlPeriodo"));
+    DtIni = CampoData("DtIni", painel);
+    DtFim = CampoData("DtFim", painel);
+    auto* linha = new QHBoxLayout(painel);
+    linha->addStretch(1);
+    linha->addWidget(PnlPeriodo);
+    linha->addWidget(DtIni);
+    linha->addWidget(new QLabel(QString::fromUtf8(" até "), painel));
+    linha->addWidget(DtFim);
+    linha->addStretch(1);
+    DtIni->hide();
+    DtFim->hide();
+
+    progresso = new QProgressBar(this);
+    progresso->setObjectName(QStringLiteral("progresso"));
+    progresso->setValue(0);
+
+    auto* coluna = new QVBoxLayout(this);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->addWidget(titulo);
+    coluna->addStretch(1);
+    coluna->addWidget(painel, 0, Qt::AlignCenter);
+    coluna->addStretch(1);
+    coluna->addWidget(progresso);
+
+    if (const QScreen* tela = QGuiApplication::primaryScreen())
+        move(tela->availableGeometry().center() - rect().center());
+    FrmRREO07 = this;
+}
+
+TFrmRREO07::~TFrmRREO07() {
+    if (FrmRREO07 == this) FrmRREO07 = nullptr;
+}
+
+// The run happens once, inside the show: showing returns when the preview closes.
+void TFrmRREO07::showEvent(QShowEvent* evento) {
+    JanelaRelatorio::showEvent(evento);
+    if (executado_) return;
+    executado_ = true;
+    Executa();
+}
+
+void TFrmRREO07::avanca(int feitos, int total) {
+    progresso->setMaximum(total);
+    progresso->setValue(feitos);
+    QCoreApplication::processEvents();
+}
+
+bool TFrmRREO07::Executa() {
+    const PeriodoRelatorio periodo{DT1, DT2};
+    PnlPeriodo->setText(QString::fromUtf8("Período de Referência"));
+    DtIni->setText(DataComBarras(DT1));
+    DtFim->setText(DataComBarras(DT2));
+    DtIni->show();
+    DtFim->show();
+
+    TDM& dm = servicos_.dm;
+    dm.Conexao.Open();
+    if (const std::optional<QString> recusa = ValidaRREO07(dm.Conexao.anexo())) {
+        servicos_.dialogos.mensagem({QString::fromUtf8("Atenção"), *recusa, Icone::Aviso, Dono::Aplicacao});
+        return false;
+    }
+
+    RelatorioRREO07 relatorio;
+    try {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        struct RestauraCursor {
+            ~RestauraCursor() { QApplication::restoreOverrideCursor(); }
+        } restaura;
+        const auto aguarde = std::make_unique<TfrmAguardeVista>();
+        aguarde->defineCaption(QString::fromUtf8("Aguarde...\rCalculando Relatório \rdo Anexo 07"));
+        aguarde->show();
+        aguarde->repaint();
+        relatorio = ExecutaRREO07(dm, periodo, [this](int feitos, int total) { avanca(feitos, total); });
+    } catch (const std::exception& erro) {
+        Trata_ErroGravacao(MensagemDoErro(erro), servicos_.dialogos, servicos_.consultas, servicos_.acoes);
+        return false;
+    }
+
+    if (const QString aviso = AvisoForaDoRelatorio(relatorio.calculo.fora); !aviso.isEmpty())
+        servicos_.dialogos.mensagem({QString::fromUtf8("Atenção"), aviso, Icone::Aviso, Dono::Aplicacao});
+    MostraPrevia(DocumentoRREO07(relatorio.legendas, relatorio.calculo.linhas), ZoomPreviaRREO07, TituloRelatorio,
+                 servicos_.dialogos, this);
+    return true;
+}
+
+}  // namespace qarpa

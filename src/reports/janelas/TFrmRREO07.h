@@ -1,0 +1,40 @@
+#pragma once
+// "RREO - Anexo VII": shown by the annex window, it validates the payables,
+// works the lines out under the wait window with its progress bar, tells
+// the user about entries that no line shows, and opens the preview.
+#include "reports/janelas/JanelaRelatorio.h"
+#include "reports/janelas/ServicosRelatorio.h"
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+
+namespace qarpa {
+
+class TFrmRREO07 : public JanelaRelatorio {
+    Q_OBJECT
+public:
+    explicit TFrmRREO07(ServicosRelatorio servicos, QWidget* parent = nullptr);
+    ~TFrmRREO07() override;
+
+    // The whole run; false when it stopped before the preview.
+    bool Executa();
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void avanca(int feitos, int total);
+
+    ServicosRelatorio servicos_;
+    bool executado_ = false;
+    QLabel* PnlPeriodo;
+    QLineEdit* DtIni;
+    QLineEdit* DtFim;
+    QProgressBar* progresso;
+};
+
+// The window while it exists; null otherwise.
+extern TFrmRREO07* FrmRREO07;
+
+}  // namespace qarpa
