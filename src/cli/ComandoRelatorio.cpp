@@ -13,8 +13,8 @@
 namespace qarpa::cli {
 
 const AnexoCli AnexosCli[3] = {
-    {"leis", nullptr},
-    {"repasses", nullptr},
+    {"leis", &GeraLeis},
+    {"repasses", &GeraRepasses},
     {"rreo07", &GeraRREO07},
 };
 

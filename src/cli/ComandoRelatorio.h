@@ -43,7 +43,9 @@ int Relatorio(const OpcoesRelatorio& opcoes);
 // Writes a laid-out report under the final name: 0, or 3 with the reason printed.
 int GravaRelatorio(const ContextoRelatorio& contexto, const relatorio::Documento& documento, const QString& titulo);
 
-// The annex 7 entry.
+// The annex entries.
 int GeraRREO07(ContextoRelatorio& contexto);
+int GeraLeis(ContextoRelatorio& contexto);
+int GeraRepasses(ContextoRelatorio& contexto);
 
 }  // namespace qarpa::cli
