@@ -2,6 +2,7 @@
 // the whole file of every reference period against its expected copy.
 // QARPA_REGERA_ESPERADOS=1 rewrites the expected files from this run.
 #include "../common/ImprimeQString.h"
+#include "ExecutaCli.h"
 #include "fixtures/BancosTeste.h"
 #include "fixtures/ExecutaSqlTeste.h"
 
@@ -13,20 +14,6 @@
 
 namespace qarpa {
 namespace {
-
-struct Execucao {
-    int codigo = -1;
-    QString saida;
-    QString erros;
-};
-
-Execucao ExecutaCli(const QStringList& argumentos) {
-    QProcess processo;
-    processo.start(QStringLiteral(QARPA_CLI), argumentos);
-    EXPECT_TRUE(processo.waitForFinished(120000));
-    return {processo.exitCode(), QString::fromUtf8(processo.readAllStandardOutput()),
-            QString::fromUtf8(processo.readAllStandardError())};
-}
 
 class QarpaCli : public ::testing::Test {
 protected:

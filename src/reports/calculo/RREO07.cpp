@@ -134,6 +134,13 @@ LinhaRREO07 Total(const std::vector<LinhaRREO07>& linhas, std::initializer_list<
 
 }  // namespace
 
+std::vector<QString> InstrucoesRREO07(const QString& y1, const QString& e) {
+    std::vector<QString> instrucoes{QString::fromLatin1(SqlLinhas)};
+    for (const ConsultaValor& consulta : ConsultasValor(y1, e)) instrucoes.push_back(SqlValor(consulta));
+    instrucoes.push_back(QString::fromLatin1(SqlForaDoRelatorio));
+    return instrucoes;
+}
+
 std::optional<QString> ValidaRREO07(fb::Conexao& conexao) {
     fb::Transacao transacao(conexao, fb::ModoTransacao::Leitura);
     for (const Validacao& validacao : Validacoes) {
@@ -151,6 +158,7 @@ CalculoRREO07 RESTOS_NRP_RP(fb::Conexao& conexao, const QString& y1, const QStri
         throw ErroConversao(QStringLiteral("'%1' is not a valid integer value").arg(y1));
     ExigeFormato(e, "^\\d{2}\\.\\d{2}\\.\\d{4}$");
 
+    const std::vector<QString> instrucoes = InstrucoesRREO07(y1, e);
     fb::Transacao transacao(conexao, fb::ModoTransacao::Leitura);
     struct Linha {
         int ordem, grupo;
@@ -158,7 +166,7 @@ CalculoRREO07 RESTOS_NRP_RP(fb::Conexao& conexao, const QString& y1, const QStri
     };
     std::vector<Linha> lista;
     {
-        fb::Comando comando(transacao, QString::fromLatin1(SqlLinhas));
+        fb::Comando comando(transacao, instrucoes.front());
         comando.executa();
         while (comando.proxima())
             lista.push_back({comando.valor(0).value_or("0").toInt(), comando.valor(1).value_or("0").toInt(),
@@ -169,12 +177,11 @@ CalculoRREO07 RESTOS_NRP_RP(fb::Conexao& conexao, const QString& y1, const QStri
     if (progresso) progresso(0, partes);
 
     std::array<Celulas, 5> consultas;
-    const auto definicoes = ConsultasValor(y1, e);
-    for (size_t i = 0; i < definicoes.size(); ++i) consultas[i] = LeCelulas(transacao, SqlValor(definicoes[i]));
+    for (size_t i = 0; i < consultas.size(); ++i) consultas[i] = LeCelulas(transacao, instrucoes[i + 1]);
 
     CalculoRREO07 calculo;
     {
-        fb::Comando comando(transacao, QString::fromLatin1(SqlForaDoRelatorio));
+        fb::Comando comando(transacao, instrucoes.back());
         comando.executa();
         if (comando.proxima()) {
             calculo.fora.lancamentos = comando.valor(0).value_or("0").toLongLong();

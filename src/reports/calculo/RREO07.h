@@ -57,6 +57,11 @@ std::optional<QString> ValidaRREO07(fb::Conexao& conexao);
 // Progress of the computation: parts done of the total.
 using ProgressoRREO07 = std::function<void(int feitos, int total)>;
 
+// The statements of the computation, in the order it runs them: the row
+// list, the five value queries (ANT, EXER, CANC, PAGO, APAGAR) and the count
+// of entries outside every line. Their number never depends on the data.
+std::vector<QString> InstrucoesRREO07(const QString& y1, const QString& e);
+
 // The lines for the previous year y1 (four digits) and the end date e
 // ("dd.mm.yyyy"). A fixed number of statements whatever the number of
 // lines. Throws ErroConversao for a malformed year or date and the database

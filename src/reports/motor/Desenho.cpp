@@ -3,6 +3,7 @@
 #include "common/Excecoes.h"
 #include "reports/motor/Fontes.h"
 
+#include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -95,6 +96,7 @@ void DesenhaDocumento(QPagedPaintDevice& dispositivo, const Documento& documento
 }
 
 void GravaPdf(const Documento& documento, const QString& arquivo, const QString& titulo) {
+    if (QFileInfo(arquivo).isDir()) FalhaGravacao(arquivo, EISDIR);
     QSaveFile saida(arquivo);
     errno = 0;
     if (!saida.open(QIODevice::WriteOnly)) FalhaGravacao(arquivo, errno ? errno : EACCES);

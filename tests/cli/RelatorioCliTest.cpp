@@ -1,0 +1,107 @@
+// "qarpa-cli relatorio" as the user runs it, without a display: the annex 7
+// PDF and its exit statuses, the refused and failed runs that leave no file,
+// the annexes not available yet and bad usage.
+#include "../common/ImprimeQString.h"
+#include "ExecutaCli.h"
+#include "fixtures/BancosTeste.h"
+#include "fixtures/ExecutaSqlTeste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace qarpa {
+namespace {
+
+class RelatorioCli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(raiz.isValid());
+        bancos = CriaBancosTeste(raiz.filePath("bancos"));
+        CarregaRestosAPagar(bancos);
+        pdf = raiz.filePath("anexo7.pdf");
+    }
+
+    Execucao relatorio(const QString& saida, const QString& anexo = QStringLiteral("rreo07")) {
+        return ExecutaCli({"relatorio", "--config", bancos.pasta, "--anexo", anexo, "--de", "01", "--ate", "03",
+                           "--saida", saida});
+    }
+
+    QTemporaryDir raiz;
+    BancosTeste bancos;
+    QString pdf;
+};
+
+TEST_F(RelatorioCli, Annex7WritesThePdfAndWarnsOfEntriesLeftOut) {
+    const Execucao execucao = relatorio(pdf);
+    EXPECT_EQ(execucao.codigo, 0) << execucao.saida.toStdString();
+    EXPECT_TRUE(execucao.saida.contains(QString::fromUtf8("Atenção: 2 lançamento(s) de restos a pagar, no valor de "
+                                                          "R$ 1.000,00, não constam do relatório")));
+    EXPECT_TRUE(execucao.saida.contains(QString::fromUtf8("(1 página(s))")));
+    QFile arquivo(pdf);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(arquivo.read(5) == "%PDF-");
+    // Nothing but the PDF is left in its folder.
+    EXPECT_EQ(QDir(raiz.path()).entryList(QDir::Files), QStringList{"anexo7.pdf"});
+}
+
+TEST_F(RelatorioCli, RefusedOrFailedRunsLeaveNoFile) {
+    struct Caso {
+        const char* sql;
+        int codigo;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"UPDATE DESPES SET CODLO_ANT = NULL WHERE PKEMP = 9001;", 2, "sem Poder e Orgão Definidos"},
+        {"DROP PROCEDURE CALCULA_APAGAR;", 3, "Ocorreram Problemas..."},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.sql);
+        ExecutaSqlTeste(bancos.host, QString::fromLatin1(caso.sql) + " COMMIT;");
+        const Execucao execucao = relatorio(pdf);
+        EXPECT_EQ(execucao.codigo, caso.codigo);
+        EXPECT_TRUE(execucao.saida.contains(QString::fromUtf8(caso.mensagem))) << execucao.saida.toStdString();
+        EXPECT_FALSE(QFile::exists(pdf));
+        bancos = CriaBancosTeste(raiz.filePath("bancos"));
+        CarregaRestosAPagar(bancos);
+    }
+}
+
+TEST_F(RelatorioCli, AnUnwritableDestinationExits3WithTheReasonInPortuguese) {
+    const Execucao semPasta = relatorio(raiz.filePath("nao/existe/anexo7.pdf"));
+    EXPECT_EQ(semPasta.codigo, 3);
+    EXPECT_TRUE(semPasta.saida.contains(QString::fromUtf8("Não foi possível gravar o arquivo")))
+        << semPasta.saida.toStdString();
+    EXPECT_TRUE(semPasta.saida.contains(QString::fromUtf8("a pasta não existe")));
+
+    const Execucao pasta = relatorio(raiz.path());
+    EXPECT_EQ(pasta.codigo, 3);
+    EXPECT_TRUE(pasta.saida.contains(QString::fromUtf8("o nome indicado é uma pasta"))) << pasta.saida.toStdString();
+}
+
+TEST(RelatorioCliUso, OtherAnnexesAndBadUsage) {
+    const Execucao leis = ExecutaCli({"relatorio", "--anexo", "leis", "--de", "01", "--ate", "02", "--saida", "x.pdf"});
+    EXPECT_EQ(leis.codigo, 3);
+    EXPECT_TRUE(leis.saida.contains(QString::fromUtf8("o relatório leis ainda não está disponível")));
+
+    const std::vector<std::pair<QStringList, const char*>> casos = {
+        {{"relatorio", "--de", "01", "--ate", "02", "--saida", "x.pdf"}, "falta a opção --anexo"},
+        {{"relatorio", "--anexo", "rreo08", "--de", "01", "--ate", "02", "--saida", "x.pdf"}, "anexo inválido: rreo08"},
+        {{"relatorio", "--anexo", "rreo07", "--de", "13", "--ate", "02", "--saida", "x.pdf"}, "mês inválido em --de: 13"},
+        {{"relatorio", "--anexo", "rreo07", "--de", "1", "--ate", "02", "--saida", "x.pdf"}, "mês inválido em --de: 1"},
+        {{"relatorio", "--anexo", "rreo07", "--de", "01", "--ate", "02"}, "falta a opção --saida"},
+        {{"relatorio", "--anexo", "rreo07", "--de", "01", "--ate", "02", "--saida", "x.pdf", "--entidade", "1;"},
+         "entidade inválida"},
+        {{"relatorio", "--anexo"}, "a opção --anexo exige um valor"},
+    };
+    for (const auto& [argumentos, motivo] : casos) {
+        SCOPED_TRACE(argumentos.join(' ').toStdString());
+        const Execucao uso = ExecutaCli(argumentos);
+        EXPECT_EQ(uso.codigo, 64);
+        EXPECT_TRUE(uso.erros.contains(QString::fromUtf8(motivo))) << uso.erros.toStdString();
+    }
+    EXPECT_TRUE(ExecutaCli({"--help"}).saida.contains("Uso: qarpa-cli relatorio"));
+}
+
+}  // namespace
+}  // namespace qarpa

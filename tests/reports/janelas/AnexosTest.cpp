@@ -1,0 +1,326 @@
+// The annex window and the annex 7 window on fixture databases, driven by
+// object names with a scripted dialog seam: initial state, the check marks
+// and the entity group per item, the entity number field, the report
+// period handed to the report window, the preview, and the runs that stop
+// before it (validation, database error).
+#include "app/TFrmPrincipalPA8.h"
+#include "config/AmbienteConfig.h"
+#include "data/BaseDados.h"
+#include "data/ConsultasErroBanco.h"
+#include "fixtures/BancosTeste.h"
+#include "fixtures/ExecutaSqlTeste.h"
+#include "reports/janelas/PreviaRelatorio.h"
+#include "reports/janelas/TFrmAnexos.h"
+#include "reports/janelas/TFrmRREO07.h"
+#include "ui/DialogosRoteirizados.h"
+#include "ui/TfrmAguardeVista.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+using namespace qarpa;
+using namespace qarpa::teste;
+
+namespace {
+
+struct Ambiente {
+    explicit Ambiente(int ano = 2016) {
+        bancos = CriaBancosTeste(raiz.filePath("bancos"), ano);
+        CarregaRestosAPagar(bancos);
+        AmbienteConfig ambiente = AmbienteConfigPadrao();
+        ambiente.pastaForcada = bancos.pasta;
+        DefineAmbienteConfig(ambiente);
+        dm = std::make_unique<TDM>(dialogos, acoes);
+        janela = std::make_unique<TFrmAnexos>(ServicosRelatorio{*dm, dialogos, acoes, consultas});
+        janela->show();
+    }
+    ~Ambiente() {
+        janela.reset();
+        dm.reset();
+        DefineAmbienteConfig(AmbienteConfigPadrao());
+    }
+
+    template <typename T>
+    T* componente(const char* nome) {
+        T* achado = janela->findChild<T*>(QString::fromLatin1(nome));
+        if (!achado) qFatal("no component %s", nome);
+        return achado;
+    }
+    void clicaItem(int indice) {
+        QListWidget* lista = componente<QListWidget>("CheckAnexos");
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(indice)).center());
+    }
+    QList<Qt::CheckState> marcas() {
+        QListWidget* lista = componente<QListWidget>("CheckAnexos");
+        QList<Qt::CheckState> estados;
+        for (int i = 0; i < lista->count(); ++i) estados << lista->item(i)->checkState();
+        return estados;
+    }
+
+    // Prints; `naPrevia` runs while the preview is open, which it then closes.
+    // Returns whether a preview opened.
+    bool imprime(const std::function<void(PreviaRelatorio&)>& naPrevia = {}) {
+        bool abriu = false;
+        QTimer espera;
+        QObject::connect(&espera, &QTimer::timeout, [&] {
+            auto* previa = qobject_cast<PreviaRelatorio*>(QApplication::activeModalWidget());
+            if (!previa || !previa->isVisible()) return;
+            espera.stop();
+            abriu = true;
+            if (naPrevia) naPrevia(*previa);
+            previa->reject();
+        });
+        espera.start(20);
+        QTest::mouseClick(componente<QPushButton>("BtnImprimir"), Qt::LeftButton);
+        return abriu;
+    }
+
+    QTemporaryDir raiz;
+    BancosTeste bancos;
+    DialogosRoteirizados dialogos;
+    AcoesGravadas acoes;
+    ConsultasErroBanco consultas;
+    std::unique_ptr<TDM> dm;
+    std::unique_ptr<TFrmAnexos> janela;
+};
+
+}  // namespace
+
+class AnexosTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void estadoInicial();
+    void marcaEGrupoDeEntidadeSeguemOItem();
+    void numeroDaEntidadeSoAceitaDigitos();
+    void periodoEntregueAoRelatorio_data();
+    void periodoEntregueAoRelatorio();
+    void previaDoAnexo7();
+    void validacaoParaAntesDaPrevia();
+    void erroDoBancoVaiParaTrata_ErroGravacao();
+    void relatoriosAindaSemJanela();
+    void btnAnexosAbreJanelasFilhas();
+};
+
+void AnexosTest::estadoInicial() {
+    Ambiente a;
+    QCOMPARE(a.janela->windowTitle(), QStringLiteral("Anexos do TCE - MT"));
+    QCOMPARE(a.marcas(), (QList<Qt::CheckState>{Qt::Unchecked, Qt::Unchecked, Qt::Unchecked}));
+    QListWidget* lista = a.componente<QListWidget>("CheckAnexos");
+    QCOMPARE(lista->currentRow(), -1);
+    QCOMPARE(lista->item(2)->text(), QString::fromUtf8("Demonstrativo dos Restos a Pagar por Poder e Órgão"));
+    QVERIFY(a.componente<QGroupBox>("GroupMES")->isVisible());
+    QCOMPARE(a.componente<QGroupBox>("GroupMES")->title(), QString::fromUtf8("  Período de:  "));
+    QVERIFY(!a.componente<QGroupBox>("RgEntidade")->isVisible());
+    for (const char* nome : {"EdtMesDe", "EdtMesAte"}) {
+        QComboBox* meses = a.componente<QComboBox>(nome);
+        QCOMPARE(meses->count(), 12);
+        QCOMPARE(meses->currentText(), QStringLiteral("01 - JANEIRO"));
+        QCOMPARE(meses->itemText(2), QString::fromUtf8("03 - MARÇO"));
+        QCOMPARE(meses->itemText(11), QStringLiteral("12 - DEZEMBRO"));
+    }
+    QVERIFY(!a.componente<QLineEdit>("EdtEmpresa")->isEnabled());
+    QVERIFY(a.componente<QLineEdit>("EdtEmpresa")->text().isEmpty());
+    QVERIFY(!a.componente<QToolButton>("LocEmpresa")->isEnabled());
+    QVERIFY(a.componente<QLabel>("NomeEmpresa")->text().isEmpty());
+    QCOMPARE(a.janela->RgEntidadeIndice(), 0);
+
+    // Nothing selected: printing only reads the exercise year.
+    QVERIFY(!a.imprime());
+    QCOMPARE(a.janela->AnoATU, QStringLiteral("2016"));
+    QVERIFY(a.dialogos.caixas.empty());
+}
+
+void AnexosTest::marcaEGrupoDeEntidadeSeguemOItem() {
+    Ambiente a;
+    a.clicaItem(0);
+    QCOMPARE(a.marcas(), (QList<Qt::CheckState>{Qt::Checked, Qt::Unchecked, Qt::Unchecked}));
+    QVERIFY(a.componente<QGroupBox>("RgEntidade")->isVisible());
+    QTest::mouseClick(a.componente<QRadioButton>("RgEntidade1"), Qt::LeftButton);
+
+    for (int item : {1, 2}) {
+        a.clicaItem(item);
+        QList<Qt::CheckState> esperadas{Qt::Unchecked, Qt::Unchecked, Qt::Unchecked};
+        esperadas[item] = Qt::Checked;
+        QCOMPARE(a.marcas(), esperadas);
+        QVERIFY(!a.componente<QGroupBox>("RgEntidade")->isVisible());
+        QVERIFY(a.componente<QGroupBox>("GroupMES")->isVisible());
+    }
+    // The entity choice made meanwhile stays.
+    QCOMPARE(a.janela->RgEntidadeIndice(), 1);
+    // Unchecking the selected item's box checks it again.
+    QListWidget* lista = a.componente<QListWidget>("CheckAnexos");
+    lista->item(2)->setCheckState(Qt::Unchecked);
+    QCOMPARE(lista->item(2)->checkState(), Qt::Checked);
+}
+
+void AnexosTest::numeroDaEntidadeSoAceitaDigitos() {
+    Ambiente a;
+    a.clicaItem(0);
+    QTest::mouseClick(a.componente<QRadioButton>("RgEntidade1"), Qt::LeftButton);
+    QLineEdit* empresa = a.componente<QLineEdit>("EdtEmpresa");
+    QVERIFY(empresa->isEnabled());
+    QVERIFY(a.componente<QToolButton>("LocEmpresa")->isEnabled());
+    empresa->setFocus();
+    QTest::keyClicks(empresa, "1a2-3 b");
+    QCOMPARE(empresa->text(), QStringLiteral("123"));
+    QCOMPARE(a.janela->EdtEmpresaTexto(), QStringLiteral("123"));
+    QTest::keyClick(empresa, Qt::Key_Backspace);
+    QCOMPARE(empresa->text(), QStringLiteral("12"));
+    QTest::keyClick(empresa, Qt::Key_Return);
+    QVERIFY(!empresa->hasFocus());
+
+    QTest::mouseClick(a.componente<QRadioButton>("RgEntidade0"), Qt::LeftButton);
+    QVERIFY(empresa->text().isEmpty());
+    QVERIFY(!empresa->isEnabled());
+    QVERIFY(!a.componente<QToolButton>("LocEmpresa")->isEnabled());
+    QVERIFY(a.componente<QLabel>("NomeEmpresa")->text().isEmpty());
+}
+
+void AnexosTest::periodoEntregueAoRelatorio_data() {
+    QTest::addColumn<int>("ano");
+    QTest::addColumn<int>("de");
+    QTest::addColumn<int>("ate");
+    QTest::addColumn<QString>("dt1");
+    QTest::addColumn<QString>("dt2");
+    QTest::newRow("fevereiro bissexto") << 2024 << 1 << 1 << "01.02.2024" << "29.02.2024";
+    QTest::newRow("fevereiro comum") << 2023 << 1 << 1 << "01.02.2023" << "28.02.2023";
+    QTest::newRow("dezembro a janeiro") << 2024 << 11 << 0 << "01.12.2024" << "31.01.2024";
+}
+
+void AnexosTest::periodoEntregueAoRelatorio() {
+    QFETCH(int, ano);
+    QFETCH(int, de);
+    QFETCH(int, ate);
+    QFETCH(QString, dt1);
+    QFETCH(QString, dt2);
+    Ambiente a(ano);
+    a.clicaItem(2);
+    a.componente<QComboBox>("EdtMesDe")->setCurrentIndex(de);
+    a.componente<QComboBox>("EdtMesAte")->setCurrentIndex(ate);
+    QString recebidos;
+    QVERIFY(a.imprime([&](PreviaRelatorio&) {
+        recebidos = FrmRREO07->DT1 + " " + FrmRREO07->DT2 + " " +
+                    FrmRREO07->findChild<QLineEdit*>("DtIni")->text() + " " +
+                    FrmRREO07->findChild<QLineEdit*>("DtFim")->text();
+    }));
+    QCOMPARE(recebidos, dt1 + " " + dt2 + " " + QString(dt1).replace('.', '/') + " " + QString(dt2).replace('.', '/'));
+    QCOMPARE(a.janela->AnoATU, QString::number(ano));
+    QVERIFY(!FrmRREO07);
+}
+
+void AnexosTest::previaDoAnexo7() {
+    Ambiente a;
+    a.clicaItem(2);
+    a.componente<QComboBox>("EdtMesAte")->setCurrentIndex(2);
+    const QString pdf = a.raiz.filePath("salvo.pdf");
+    bool imprimirDesligado = false;
+    QString periodo, legendas;
+    int progresso = -1, partes = -1;
+    double zoom = 0;
+    bool maximizada = false, temSalvar = false, aguardeFechada = false;
+    QVERIFY(a.imprime([&](PreviaRelatorio& previa) {
+        imprimirDesligado = !a.componente<QPushButton>("BtnImprimir")->isEnabled();
+        aguardeFechada = !frmAguardeVista;
+        zoom = previa.zoom();
+        maximizada = previa.windowState() & Qt::WindowMaximized;
+        temSalvar = previa.findChild<QAction*>("acaoSalvarPdf") != nullptr;
+        const auto* barra = FrmRREO07->findChild<QProgressBar*>("progresso");
+        progresso = barra->value();
+        partes = barra->maximum();
+        periodo = previa.documento().itens("PERI").front().texto;
+        legendas = previa.documento().itens("cli1").front().texto;
+        previa.SalvaPdf(pdf);
+    }));
+    QVERIFY(imprimirDesligado);
+    QVERIFY(a.componente<QPushButton>("BtnImprimir")->isEnabled());
+    QVERIFY(aguardeFechada);
+    QCOMPARE(zoom, 0.95);
+    QVERIFY(maximizada);
+    QVERIFY(temSalvar);
+    QCOMPARE(partes, 8);
+    QCOMPARE(progresso, 8);
+    QCOMPARE(periodo, QString::fromUtf8("PERIODO: 01/01/2016  até  31/03/2016"));
+    QCOMPARE(legendas, QString::fromUtf8("MUNICÍPIO DE VÁRZEA ALEGRE"));
+    QVERIFY(QFileInfo(pdf).size() > 1000);
+    // The entries outside every line were told before the preview.
+    QCOMPARE(a.dialogos.caixas.size(), size_t(1));
+    QCOMPARE(a.dialogos.caixas[0].titulo, QString::fromUtf8("Atenção"));
+    QVERIFY(a.dialogos.caixas[0].texto.startsWith(QString::fromUtf8("2 lançamento(s) de restos a pagar, no valor de R$ 1.000,00")));
+}
+
+void AnexosTest::validacaoParaAntesDaPrevia() {
+    Ambiente a;
+    a.dm->SQL("UPDATE DESPES SET CODLO_ANT = NULL WHERE PKEMP = 9001");
+    a.clicaItem(2);
+    QVERIFY(!a.imprime());
+    QCOMPARE(a.dialogos.caixas.size(), size_t(1));
+    QCOMPARE(a.dialogos.caixas[0].titulo, QString::fromUtf8("Atenção"));
+    QCOMPARE(a.dialogos.caixas[0].icone, Icone::Aviso);
+    QVERIFY(a.dialogos.caixas[0].texto.contains(QString::fromUtf8("sem Poder e Orgão Definidos")));
+    QVERIFY(!FrmRREO07);
+}
+
+void AnexosTest::erroDoBancoVaiParaTrata_ErroGravacao() {
+    Ambiente a;
+    ExecutaSqlTeste(a.bancos.host, "DROP PROCEDURE CALCULA_APAGAR; COMMIT;");  // before the module connects
+    a.clicaItem(2);
+    QVERIFY(!a.imprime());
+    QCOMPARE(a.dialogos.caixas.size(), size_t(1));
+    QCOMPARE(a.dialogos.caixas[0].titulo, QStringLiteral("Erro"));
+    QVERIFY(a.dialogos.caixas[0].texto.startsWith(QString::fromUtf8("Ocorreram Problemas...\r")));
+    QVERIFY(a.dialogos.caixas[0].texto.contains("CALCULA_APAGAR"));
+    QVERIFY(!frmAguardeVista);
+    QVERIFY(!FrmRREO07);
+    QVERIFY(a.componente<QPushButton>("BtnImprimir")->isEnabled());
+}
+
+void AnexosTest::relatoriosAindaSemJanela() {
+    Ambiente a;
+    for (int item : {0, 1}) {
+        a.clicaItem(item);
+        QVERIFY(!a.imprime());
+    }
+    QCOMPARE(a.dialogos.textos(), QStringList(2, QString::fromUtf8("Este relatório ainda não está disponível.")));
+}
+
+void AnexosTest::btnAnexosAbreJanelasFilhas() {
+    Ambiente a;
+    TFrmPrincipalPA8 principal(*a.dm, a.dialogos, a.acoes, QString());
+    QToolButton* botao = principal.findChild<QToolButton*>("btnAnexos");
+    QVERIFY(!botao->isEnabled());
+    principal.defineFabricaAnexos([&a] { return new TFrmAnexos({*a.dm, a.dialogos, a.acoes, a.consultas}); });
+    QVERIFY(botao->isEnabled());
+    botao->click();
+    botao->click();
+    const QList<QMdiSubWindow*> filhos = principal.areaMdi()->subWindowList();
+    QCOMPARE(filhos.size(), 2);
+    for (QMdiSubWindow* filho : filhos) {
+        QVERIFY(qobject_cast<TFrmAnexos*>(filho->widget()));
+        QVERIFY(filho->isMaximized());
+    }
+    // "Fechar" closes and frees the window.
+    QPointer<QWidget> anexos = filhos.first()->widget();
+    anexos->findChild<QPushButton*>("BtnFechar")->click();
+    QTRY_VERIFY(!anexos);
+}
+
+QTEST_MAIN(AnexosTest)
+#include "AnexosTest.moc"

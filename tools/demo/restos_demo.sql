@@ -1,0 +1,69 @@
+/* Payables carried over into 2016 for RREO annex 7: @RESTOS@ entries spread
+   over @PODERES@ powers of ten organs each (powers and organs the seed lacks
+   are added), on the payables allocations 106 (processed) and 107 (not
+   processed). Every seventeenth entry is intra-budget (3.3.91.39), every
+   eleventh a cancellation made in 2016; the others are registered from
+   2013 to 2015, three in five with a payment a month later. Keys from
+   1000001. */
+
+ALTER INDEX IDX_DESPES_FICHA INACTIVE;
+ALTER INDEX IDX_DESPAG_PKEMP INACTIVE;
+COMMIT;
+
+SET TERM ^ ;
+EXECUTE BLOCK AS
+  DECLARE P INTEGER = 1;
+  DECLARE O INTEGER;
+  DECLARE CP CHAR(2);
+  DECLARE CO CHAR(2);
+  DECLARE I INTEGER = 0;
+  DECLARE DIA DATE;
+  DECLARE VALOR NUMERIC(18,2);
+BEGIN
+  WHILE (P <= @PODERES@) DO
+  BEGIN
+    CP = LPAD(P, 2, '0');
+    IF (NOT EXISTS (SELECT 1 FROM TABPODER WHERE PODER = :CP)) THEN
+      INSERT INTO TABPODER (PODER, NOME) VALUES (:CP, 'ENTIDADE MUNICIPAL ' || :CP);
+    O = 1;
+    WHILE (O <= 10) DO
+    BEGIN
+      CO = LPAD(O, 2, '0');
+      IF (NOT EXISTS (SELECT 1 FROM TABORGAO WHERE PODER = :CP AND ORGAO = :CO)) THEN
+        INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES (:CP, :CO,
+          DECODE(:O, 1, 'SECRETARIA MUNICIPAL DE ADMINISTRAÇÃO', 2, 'SECRETARIA MUNICIPAL DE FINANÇAS',
+                    3, 'SECRETARIA MUNICIPAL DE EDUCAÇÃO', 4, 'SECRETARIA MUNICIPAL DE SAÚDE',
+                    5, 'SECRETARIA MUNICIPAL DE OBRAS E SERVIÇOS URBANOS', 6, 'SECRETARIA MUNICIPAL DE AGRICULTURA',
+                    7, 'SECRETARIA MUNICIPAL DE ASSISTÊNCIA SOCIAL', 8, 'SECRETARIA MUNICIPAL DE CULTURA E TURISMO',
+                    9, 'SECRETARIA MUNICIPAL DE ESPORTES E LAZER', 'SECRETARIA MUNICIPAL DE MEIO AMBIENTE'));
+      O = O + 1;
+    END
+    P = P + 1;
+  END
+
+  WHILE (I < @RESTOS@) DO
+  BEGIN
+    CP = LPAD(MOD(I, @PODERES@) + 1, 2, '0');
+    CO = LPAD(MOD(I / @PODERES@, 10) + 1, 2, '0');
+    DIA = DATE '2013-01-15' + MOD(I * 37, 1080);
+    VALOR = (MOD(I * 7919, 900000) + 1000) / 100.00;
+    IF (MOD(I, 11) = 10) THEN
+    BEGIN
+      VALOR = -VALOR / 4;
+      DIA = DATE '2016-01-05' + MOD(I, 330);
+    END
+    INSERT INTO DESPES (PKEMP, EMPRESA, NEMPG, FICHA, CODIF, DATAE, VADEM, CODLO_ANT, CATEC_ANT)
+    VALUES (1000001 + :I, 1, :I + 1, IIF(MOD(:I, 3) = 0, 107, 106), MOD(:I, 3) + 1, :DIA, :VALOR,
+            :CP || :CO || '01', IIF(MOD(:I, 17) = 0, '3.3.91.39', '3.3.90.39'));
+    IF (VALOR > 0 AND MOD(I + I / 20, 5) < 3) THEN
+      INSERT INTO DESPAG (PKPAG, PKEMP, NUMLIQ, DTPAG, VAPAG)
+      VALUES (1000001 + :I, 1000001 + :I, 1, :DIA + 30, :VALOR / 2);
+    I = I + 1;
+  END
+END^
+SET TERM ; ^
+COMMIT;
+
+ALTER INDEX IDX_DESPES_FICHA ACTIVE;
+ALTER INDEX IDX_DESPAG_PKEMP ACTIVE;
+COMMIT;
