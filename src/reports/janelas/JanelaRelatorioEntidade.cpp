@@ -1,6 +1,7 @@
 #include "reports/janelas/JanelaRelatorioEntidade.h"
 
 #include "common/Excecoes.h"
+#include "errors/TfrmAppException.h"
 #include "reports/calculo/RelatorioRecusado.h"
 #include "reports/janelas/PreviaRelatorio.h"
 
@@ -33,13 +34,21 @@ JanelaRelatorioEntidade::JanelaRelatorioEntidade(ServicosRelatorio servicos, rel
     coluna->addStretch(1);
 }
 
-// The run happens once, inside the show: showing returns when the preview closes.
+// The run happens once, inside the show: showing returns when the preview
+// closes. What the run leaves uncaught goes to the application-wide handler
+// here, so that no error unwinds through the toolkit's event dispatch.
 void JanelaRelatorioEntidade::showEvent(QShowEvent* evento)
 {
     JanelaRelatorio::showEvent(evento);
     if (executado_) return;
     executado_ = true;
-    Executa();
+    try {
+        Executa();
+    } catch (const Abortado&) {
+        // The refusal has told the user already.
+    } catch (const std::exception& erro) {
+        TfrmAppException(servicos_.dialogos, servicos_.acoes).AppException(erro);
+    }
 }
 
 void JanelaRelatorioEntidade::Executa()

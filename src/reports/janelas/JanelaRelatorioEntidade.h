@@ -30,7 +30,8 @@ public:
     JanelaRelatorioEntidade(ServicosRelatorio servicos, relatorio::EscolhaEntidade escolha,
                             const Descricao& descricao, QWidget* parent = nullptr);
 
-    // The whole run up to the closed preview.
+    // The whole run up to the closed preview. A refusal shows its box and
+    // throws Abortado; database errors are thrown as they come.
     void Executa();
 
 protected:
