@@ -1,6 +1,7 @@
 // RREO annex 7 on a demo municipality with N payables carried over across
 // 20 powers of ten organs each: the computation against isql running the
-// same statements alone, the layout and PDF writing, and peak memory.
+// same statements alone (one isql run, each statement timed by its
+// statistics), the layout and PDF writing, and peak memory.
 //   bench_rreo07 <payables> [demo folder]   (the folder is built when missing)
 #include "common/Dialogos.h"
 #include "config/AmbienteConfig.h"
@@ -15,8 +16,10 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <cstdio>
+#include <numeric>
 #include <sys/resource.h>
 
 using namespace qarpa;
@@ -58,22 +61,26 @@ void GaranteDemo(const QString& pasta, int restos) {
     escrita.write(QByteArray::number(restos));
 }
 
-// isql runs the statements on the embedded engine, rows to /dev/null.
-double TempoIsql(const QString& banco, const std::vector<QString>& instrucoes, const QString& script) {
+// isql runs the statements once on the embedded engine, rows to nowhere;
+// its statistics give each statement's elapsed time.
+std::vector<double> TemposIsql(const QString& banco, const std::vector<QString>& instrucoes, const QString& script) {
     QFile arquivo(script);
     if (!arquivo.open(QIODevice::WriteOnly)) Falha(QStringLiteral("cannot write %1").arg(script));
-    arquivo.write("SET HEADING OFF;\n");
+    arquivo.write("SET HEADING OFF;\nSET STATS ON;\n");
     for (const QString& instrucao : instrucoes) arquivo.write(instrucao.toUtf8() + ";\n");
     arquivo.close();
-    const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
     QProcess processo;
-    processo.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer relogio;
-    relogio.start();
-    processo.start(isql, {"-q", "-ch", "UTF8", "-user", "SYSDBA", "-i", script, banco});
+    processo.start(QStandardPaths::findExecutable(QStringLiteral("isql-fb")),
+                   {"-q", "-ch", "UTF8", "-user", "SYSDBA", "-i", script, banco});
     if (!processo.waitForFinished(-1) || processo.exitCode() != 0)
         Falha(QStringLiteral("isql failed: %1").arg(QString::fromUtf8(processo.readAllStandardError())));
-    return relogio.elapsed() / 1000.0;
+    std::vector<double> tempos;
+    static const QRegularExpression decorrido(QStringLiteral("Elapsed time\\s*=\\s*([\\d.]+)"));
+    for (auto achado = decorrido.globalMatch(QString::fromUtf8(processo.readAllStandardOutput())); achado.hasNext();)
+        tempos.push_back(achado.next().captured(1).toDouble());
+    if (tempos.size() < instrucoes.size()) Falha(QStringLiteral("isql gave no statistics"));
+    tempos.erase(tempos.begin(), tempos.end() - qsizetype(instrucoes.size()));
+    return tempos;
 }
 
 }  // namespace
@@ -90,10 +97,9 @@ int main(int argc, char** argv) {
     const QString y1 = QStringLiteral("2015");
     const QString e = QStringLiteral("30.04.2016");
     const std::vector<QString> instrucoes = InstrucoesRREO07(y1, e);
-    const std::vector<QString> seis(instrucoes.begin(), instrucoes.begin() + 6);
-
-    // The page cache warmed once, as a second run in the window would find it.
-    TempoIsql(banco, instrucoes, pasta + "/rreo07.sql");
+    const std::vector<double> isql = TemposIsql(banco, instrucoes, pasta + "/rreo07.sql");
+    const double isqlSeis = std::accumulate(isql.begin(), isql.begin() + 6, 0.0);
+    const double isqlSete = isqlSeis + isql.back();
 
     AmbienteConfig ambiente = AmbienteConfigPadrao();
     ambiente.pastaForcada = pasta;
@@ -114,8 +120,6 @@ int main(int argc, char** argv) {
         tempoCalculo = relogio.elapsed() / 1000.0;
         dm.Conexao.Close();
     }
-    const double isqlSeis = TempoIsql(banco, seis, pasta + "/rreo07-6.sql");
-    const double isqlSete = TempoIsql(banco, instrucoes, pasta + "/rreo07-7.sql");
 
     QElapsedTimer relogio;
     relogio.start();
@@ -131,8 +135,13 @@ int main(int argc, char** argv) {
                 calculo.linhas.size(), documento.paginas.size(), instrucoes.size(), calculo.fora.lancamentos);
     std::printf("validation (2 statements):            %.3f s\n", tempoValidacao);
     std::printf("computation (7 statements + lookups): %.3f s\n", tempoCalculo);
-    std::printf("isql, the 6 statements alone:         %.3f s  -> ratio %.2f\n", isqlSeis, tempoCalculo / isqlSeis);
-    std::printf("isql, the same 7 statements:          %.3f s  -> ratio %.2f\n", isqlSete, tempoCalculo / isqlSete);
+    std::printf("isql, the row list and the 5 value queries: %.3f s  -> ratio %.2f\n", isqlSeis,
+                tempoCalculo / isqlSeis);
+    std::printf("isql, the same 7 statements:                %.3f s  -> ratio %.2f\n", isqlSete,
+                tempoCalculo / isqlSete);
+    QStringList porInstrucao;
+    for (double tempo : isql) porInstrucao << QString::number(tempo, 'f', 3);
+    std::printf("isql per statement (s): %s\n", qPrintable(porInstrucao.join(QStringLiteral(", "))));
     std::printf("layout: %.3f s, PDF writing: %.3f s\n", tempoLayout, tempoPdf);
     std::printf("peak RSS: %ld kB\n", PicoRssKb());
     return 0;

@@ -59,7 +59,9 @@ TEST(LayoutRREO07, ARuleFollowsEachRunOfGrupo) {
         for (size_t i = 0; i < linhas.size(); ++i) {
             if (i + 1 < linhas.size() && linhas[i].GRUPO == linhas[i + 1].GRUPO) continue;
             EXPECT_GT(linhasRegra[regra].mm.top(), nomes[i].mm.top());
-            if (i + 1 < linhas.size()) EXPECT_LT(linhasRegra[regra].mm.top(), nomes[i + 1].mm.top());
+            if (i + 1 < linhas.size()) {
+                EXPECT_LT(linhasRegra[regra].mm.top(), nomes[i + 1].mm.top());
+            }
             EXPECT_NEAR(linhasRegra[regra].mm.width(), 285.8, 0.01);
             ++regra;
         }

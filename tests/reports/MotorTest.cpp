@@ -74,6 +74,12 @@ TEST(Motor, LongTextsAreCutOrWrappedInsideTheirBox) {
     Item oculto = Texto("Oculto", {70, 0, 20, 0});
     oculto.visivel = false;
     layout.detalhe.itens.push_back(oculto);
+    Item figura;
+    figura.tipo = TipoItem::Figura;
+    figura.nome = QStringLiteral("Figura");
+    figura.mm = QRectF(100, 1, 8, 4);
+    figura.figura = QImage(16, 8, QImage::Format_RGB32);
+    layout.detalhe.itens.push_back(figura);
 
     const QString longo = QStringLiteral("SECRETARIA MUNICIPAL DE EDUCAÇÃO E CULTURA");
     const Documento documento = MontaDocumento(layout, Registros({{longo, "1"}, {"curto", "1"}}));
@@ -92,6 +98,9 @@ TEST(Motor, LongTextsAreCutOrWrappedInsideTheirBox) {
     // The wrapped record grew its band: the next record starts below its last line.
     EXPECT_GE(cortados[1].mm.top(), linhas[linhas.size() - 2].mm.bottom() - 0.01);
     EXPECT_TRUE(documento.itens("Oculto").empty());
+    // Pictures keep their box, moved by the margins and the band.
+    ASSERT_EQ(documento.itens("Figura").size(), 2u);
+    EXPECT_EQ(documento.itens("Figura")[0].mm, QRectF(110, 11, 8, 4));
 }
 
 TEST(Motor, AGroupThatFitsOnAPageIsNeverSplit) {

@@ -78,9 +78,11 @@ Banda Detalhe(const TabelaEntidade& tabela)
 {
     Banda banda;
     banda.alturaMm = AlturaLinha;
-    for (const ColunaTabela& coluna : tabela.colunas)
+    for (const ColunaTabela& coluna : tabela.colunas) {
         banda.itens.push_back(Campo(coluna.campo, {coluna.esquerda + Recuo, 0.6, coluna.largura - 2 * Recuo, 0},
                                     Times(FonteDetalhe), coluna.alinhamento));
+        banda.itens.back().campoSublinhado = coluna.campoSublinhado;
+    }
     for (double x : Bordas(tabela)) banda.itens.push_back(Regra(x, 0, 0, AlturaLinha, 0.1));
     return banda;
 }

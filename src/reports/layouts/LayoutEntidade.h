@@ -19,6 +19,7 @@ struct ColunaTabela {
     double esquerda;
     double largura;
     Alinhamento alinhamento;
+    QString campoSublinhado = {};  // underlined on the records where this field is not empty
 };
 
 struct TabelaEntidade {

@@ -53,7 +53,7 @@ TabelaEntidade Tabela()
     TabelaEntidade tabela;
     const auto centro = Alinhamento::Centro;
     tabela.colunas = {{"CODAUDESP", 0, Lei, centro},
-                      {"LEI", Lei, DataLei - Lei, centro},
+                      {"LEI", Lei, DataLei - Lei, centro, "SUBLINHADA"},
                       {"DTLEI", DataLei, Decreto - DataLei, centro},
                       {"DECRETO", Decreto, DataDecreto - Decreto, centro},
                       {"DTLAN", DataDecreto, PrimeiroValor - DataDecreto, centro}};
@@ -90,11 +90,7 @@ TabelaEntidade Tabela()
 
 Layout LayoutMapaLeisDecretos(const MapaLeisDecretos& mapa)
 {
-    Layout layout = LayoutEntidade(mapa.cabecalho, Tabela(), {mapa.totais.begin(), mapa.totais.end()},
-                                   mapa.linhas.empty());
-    Item* lei = layout.item(QStringLiteral("LEI"));
-    lei->campoSublinhado = QStringLiteral("SUBLINHADA");
-    return layout;
+    return LayoutEntidade(mapa.cabecalho, Tabela(), {mapa.totais.begin(), mapa.totais.end()}, mapa.linhas.empty());
 }
 
 ValorCampo DadosMapaLeisDecretos::valor(int registro, const QString& campo) const

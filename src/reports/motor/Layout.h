@@ -89,9 +89,6 @@ struct Layout {
     bool grupoJunto = true;
     // Printed in place of the details when there is no record.
     QString textoSemDados = QStringLiteral("Nenhum registro encontrado");
-
-    // Finds an item by name in any band, to set a caption before printing.
-    Item* item(const QString& nome);
 };
 
 }  // namespace qarpa::relatorio

@@ -5,16 +5,6 @@
 
 namespace qarpa::relatorio {
 
-Item* Layout::item(const QString& nome) {
-    for (std::optional<Banda>* banda : {&titulo, &cabecalhoPagina, &cabecalhoGrupo, &rodapeGrupo, &rodapePagina, &resumo})
-        if (*banda)
-            for (Item& item : (*banda)->itens)
-                if (item.nome == nome) return &item;
-    for (Item& item : detalhe.itens)
-        if (item.nome == nome) return &item;
-    return nullptr;
-}
-
 std::vector<ItemDesenhado> Documento::itens(const QString& nome) const {
     std::vector<ItemDesenhado> achados;
     for (const Pagina& pagina : paginas)
@@ -173,12 +163,13 @@ private:
         coloca(banda, -1);
     }
 
-    QString texto(const Item& item, int registro) const {
-        if (item.tipo != TipoItem::Dado) return item.texto;
+    // The item's text, and whether it is an amount (amounts are never cut).
+    std::pair<QString, bool> texto(const Item& item, int registro) const {
+        if (item.tipo != TipoItem::Dado) return {item.texto, false};
         if (registro < 0 || registro >= dados_.quantidade()) return {};
         const ValorCampo valor = dados_.valor(registro, item.campo);
-        return std::holds_alternative<Decimal>(valor) ? FormataValor(std::get<Decimal>(valor))
-                                                      : std::get<QString>(valor);
+        if (const Decimal* quantia = std::get_if<Decimal>(&valor)) return {FormataValor(*quantia), true};
+        return {std::get<QString>(valor), false};
     }
 
     bool sublinhado(const Item& item, int registro) const {
@@ -205,7 +196,7 @@ private:
                 montada.itens.push_back(std::move(base));
                 continue;
             }
-            const QString completo = texto(item, registro);
+            const auto [completo, valor] = texto(item, registro);
             if (sublinhado(item, registro)) base.fonte.sublinhado = true;
             const double alturaLinha = AlturaLinhaMm(item.fonte);
             base.mm.setHeight(alturaLinha);
@@ -215,9 +206,6 @@ private:
                 montada.itens.push_back(std::move(base));
                 continue;
             }
-            const bool valor = item.tipo == TipoItem::Dado &&
-                               registro >= 0 && registro < dados_.quantidade() &&
-                               std::holds_alternative<Decimal>(dados_.valor(registro, item.campo));
             const QStringList linhas = valor ? QStringList{completo}
                                      : item.quebra ? Quebra(completo, item.fonte, item.mm.width())
                                                    : QStringList{Corta(completo, item.fonte, item.mm.width())};
