@@ -197,27 +197,27 @@ int main(int argc, char** argv)
     Repasses repasses;
     const double tempoMapa = Cronometra([&] { mapa = CalculaMapaLeisDecretos(dm, dt1, dt2, consolidado); });
     const double tempoRepasses = Cronometra([&] { repasses = CalculaRepasses(dm, dt1, dt2, consolidado); });
-    std::size_t paginasMapa = 0;
-    std::size_t paginasRepasses = 0;
-    const double pdfMapa = Cronometra([&] {
-        const Documento documento = DocumentoMapaLeisDecretos(mapa);
-        paginasMapa = documento.paginas.size();
-        GravaPdf(documento, pasta + QStringLiteral("/leis.pdf"), TituloMapa);
-    });
-    const double pdfRepasses = Cronometra([&] {
-        const Documento documento = DocumentoRepasses(repasses);
-        paginasRepasses = documento.paginas.size();
-        GravaPdf(documento, pasta + QStringLiteral("/repasses.pdf"), TituloRepasses);
-    });
+    // Laying out (two passes) and writing the PDF, apart.
+    const auto pdf = [&pasta](const Documento& documento, const char* arquivo, const QString& titulo) {
+        return Cronometra([&] { GravaPdf(documento, pasta + QLatin1Char('/') + QLatin1String(arquivo), titulo); });
+    };
+    Documento documentoMapa;
+    Documento documentoRepasses;
+    const double layoutMapa = Cronometra([&] { documentoMapa = DocumentoMapaLeisDecretos(mapa); });
+    const double pdfMapa = pdf(documentoMapa, "leis.pdf", TituloMapa);
+    const double layoutRepasses = Cronometra([&] { documentoRepasses = DocumentoRepasses(repasses); });
+    const double pdfRepasses = pdf(documentoRepasses, "repasses.pdf", TituloRepasses);
 
     std::printf("map of laws and decrees (%d decrees, %zu lines)\n", decretos, mapa.linhas.size());
     std::printf("  computation              %8.2f s\n", tempoMapa);
     std::printf("  its statements in isql   %8.2f s   ratio %.2f\n", isqlMapa, tempoMapa / isqlMapa);
-    std::printf("  layout and PDF           %8.2f s   (%zu pages)\n", pdfMapa, paginasMapa);
+    std::printf("  layout                   %8.2f s   (%zu pages)\n", layoutMapa, documentoMapa.paginas.size());
+    std::printf("  PDF                      %8.2f s\n", pdfMapa);
     std::printf("transfers, January to December (%d payments)\n", pagamentos);
     std::printf("  computation              %8.2f s\n", tempoRepasses);
     std::printf("  its statements in isql   %8.2f s   ratio %.2f\n", isqlRepasses, tempoRepasses / isqlRepasses);
-    std::printf("  layout and PDF           %8.2f s   (%zu pages)\n", pdfRepasses, paginasRepasses);
+    std::printf("  layout                   %8.2f s   (%zu pages)\n", layoutRepasses, documentoRepasses.paginas.size());
+    std::printf("  PDF                      %8.2f s\n", pdfRepasses);
     std::printf("  one statement a month with eight sub-selects each, in isql  %8.2f s\n", isqlMesAMes);
     return 0;
 }
