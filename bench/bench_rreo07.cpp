@@ -97,17 +97,14 @@ int main(int argc, char** argv) {
     const QString y1 = QStringLiteral("2015");
     const QString e = QStringLiteral("30.04.2016");
     const std::vector<QString> instrucoes = InstrucoesRREO07(y1, e);
-    const std::vector<double> isql = TemposIsql(banco, instrucoes, pasta + "/rreo07.sql");
-    const double isqlSeis = std::accumulate(isql.begin(), isql.begin() + 6, 0.0);
-    const double isqlSete = isqlSeis + isql.back();
-
     AmbienteConfig ambiente = AmbienteConfigPadrao();
     ambiente.pastaForcada = pasta;
     DefineAmbienteConfig(ambiente);
     CalculoRREO07 calculo;
-    double tempoCalculo = 0;
     double tempoValidacao = 0;
-    {
+    // The computation runs before and after isql: on a shared machine the
+    // two give the spread of the measurement.
+    auto calcula = [&] {
         Silencioso silencioso;
         TDM dm(silencioso, silencioso);
         dm.Conexao.Open();
@@ -117,9 +114,15 @@ int main(int argc, char** argv) {
         tempoValidacao = relogio.elapsed() / 1000.0;
         relogio.restart();
         calculo = RESTOS_NRP_RP(dm.Conexao.anexo(), y1, e);
-        tempoCalculo = relogio.elapsed() / 1000.0;
+        const double tempo = relogio.elapsed() / 1000.0;
         dm.Conexao.Close();
-    }
+        return tempo;
+    };
+    const double antes = calcula();
+    const std::vector<double> isql = TemposIsql(banco, instrucoes, pasta + "/rreo07.sql");
+    const double depois = calcula();
+    const double isqlSeis = std::accumulate(isql.begin(), isql.begin() + 6, 0.0);
+    const double isqlSete = isqlSeis + isql.back();
 
     QElapsedTimer relogio;
     relogio.start();
@@ -134,11 +137,11 @@ int main(int argc, char** argv) {
     std::printf("payables: %d, lines: %zu, pages: %zu, statements: %zu, entries outside every line: %lld\n", restos,
                 calculo.linhas.size(), documento.paginas.size(), instrucoes.size(), calculo.fora.lancamentos);
     std::printf("validation (2 statements):            %.3f s\n", tempoValidacao);
-    std::printf("computation (7 statements + lookups): %.3f s\n", tempoCalculo);
-    std::printf("isql, the row list and the 5 value queries: %.3f s  -> ratio %.2f\n", isqlSeis,
-                tempoCalculo / isqlSeis);
-    std::printf("isql, the same 7 statements:                %.3f s  -> ratio %.2f\n", isqlSete,
-                tempoCalculo / isqlSete);
+    std::printf("computation (7 statements + lookups): %.3f s before isql, %.3f s after\n", antes, depois);
+    std::printf("isql, the row list and the 5 value queries: %.3f s  -> ratios %.2f, %.2f\n", isqlSeis,
+                antes / isqlSeis, depois / isqlSeis);
+    std::printf("isql, the same 7 statements:                %.3f s  -> ratios %.2f, %.2f\n", isqlSete,
+                antes / isqlSete, depois / isqlSete);
     QStringList porInstrucao;
     for (double tempo : isql) porInstrucao << QString::number(tempo, 'f', 3);
     std::printf("isql per statement (s): %s\n", qPrintable(porInstrucao.join(QStringLiteral(", "))));

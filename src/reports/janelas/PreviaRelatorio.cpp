@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QGraphicsView>
+#include <QScrollBar>
 #include <QPrintPreviewWidget>
 #include <QToolBar>
 
@@ -50,6 +52,12 @@ void PreviaRelatorio::showEvent(QShowEvent* evento) {
         }
         previa->setZoomMode(QPrintPreviewWidget::CustomZoom);
         previa->setZoomFactor(zoomPorCento_ / 100.0);
+        // Lets the toolbar's zoom box show the new factor; the page is then read from its top left corner.
+        previa->updatePreview();
+        if (auto* vista = previa->findChild<QGraphicsView*>()) {
+            vista->horizontalScrollBar()->setValue(vista->horizontalScrollBar()->minimum());
+            vista->verticalScrollBar()->setValue(vista->verticalScrollBar()->minimum());
+        }
     }
 }
 
