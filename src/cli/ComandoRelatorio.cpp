@@ -10,11 +10,13 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace qarpa::cli {
 
 const AnexoCli AnexosCli[3] = {
-    {"leis", nullptr},
-    {"repasses", nullptr},
+    {"leis", &GeraLeis},
+    {"repasses", &GeraRepasses},
     {"rreo07", &GeraRREO07},
 };
 
@@ -38,13 +40,10 @@ int GravaRelatorio(const ContextoRelatorio& contexto, const relatorio::Documento
 }
 
 int Relatorio(const OpcoesRelatorio& opcoes) {
-    const AnexoCli* anexo = nullptr;
-    for (const AnexoCli& candidato : AnexosCli)
-        if (opcoes.anexo == QLatin1String(candidato.nome)) anexo = &candidato;
-    if (!anexo || !anexo->gera) {
-        Imprime(QString::fromUtf8("qarpa-cli: o relatório %1 ainda não está disponível").arg(opcoes.anexo));
-        return SaidaFalha;
-    }
+    // The options admit only the annexes of the table.
+    const AnexoCli* anexo = std::find_if(std::begin(AnexosCli), std::end(AnexosCli), [&opcoes](const AnexoCli& candidato) {
+        return opcoes.anexo == QLatin1String(candidato.nome);
+    });
 
     SessaoCli sessao(opcoes.config);
     SaidaTerminal& saida = sessao.saida;

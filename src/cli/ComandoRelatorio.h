@@ -1,7 +1,6 @@
 #pragma once
 // "qarpa-cli relatorio": one report written as PDF without a display. Each
-// annex is an entry of a table; an annex without its function answers that
-// it is not available yet.
+// annex is an entry of a table.
 #include "cli/OpcoesRelatorio.h"
 #include "reports/calculo/PeriodoRelatorio.h"
 
@@ -30,7 +29,7 @@ using GeraRelatorio = int (*)(ContextoRelatorio& contexto);
 
 struct AnexoCli {
     const char* nome;
-    GeraRelatorio gera;  // null: not available yet
+    GeraRelatorio gera;
 };
 
 // The annexes of the command line, in the order of the annex window's list.
@@ -43,7 +42,9 @@ int Relatorio(const OpcoesRelatorio& opcoes);
 // Writes a laid-out report under the final name: 0, or 3 with the reason printed.
 int GravaRelatorio(const ContextoRelatorio& contexto, const relatorio::Documento& documento, const QString& titulo);
 
-// The annex 7 entry.
+// The annex entries.
 int GeraRREO07(ContextoRelatorio& contexto);
+int GeraLeis(ContextoRelatorio& contexto);
+int GeraRepasses(ContextoRelatorio& contexto);
 
 }  // namespace qarpa::cli

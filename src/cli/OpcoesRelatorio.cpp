@@ -27,9 +27,9 @@ std::optional<OpcoesRelatorio> LeOpcoesRelatorio(const QStringList& argumentos, 
         } else if (nome == QLatin1String("--saida")) {
             opcoes.saida = valor;
         } else if (nome == QLatin1String("--entidade")) {
-            static const QRegularExpression digitos(QStringLiteral("^\\d{1,9}$"));
+            static const QRegularExpression digitos(QStringLiteral("^\\d{0,9}$"));
             if (!digitos.match(valor).hasMatch()) return falha(QString::fromUtf8("entidade inválida: %1").arg(valor));
-            opcoes.entidade = valor.toInt();
+            opcoes.entidade = valor;
         } else {
             static const QRegularExpression mes(QStringLiteral("^(0[1-9]|1[0-2])$"));
             if (!mes.match(valor).hasMatch())

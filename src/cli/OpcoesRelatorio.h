@@ -11,7 +11,9 @@ struct OpcoesRelatorio {
     QString anexo;                // rreo07, leis or repasses
     QString mesDe;                // "01" to "12"
     QString mesAte;
-    std::optional<int> entidade;  // absent: consolidated
+    // The entity number as given, possibly empty (the map and the transfers
+    // report then refuse); absent: the consolidated body.
+    std::optional<QString> entidade;
     QString saida;                // the PDF file
 };
 

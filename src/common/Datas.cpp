@@ -1,4 +1,5 @@
 // Date and month helpers of Funcoes.
+#include "common/ConverteInteiro.h"
 #include "common/Excecoes.h"
 #include "common/Funcoes.h"
 
@@ -10,13 +11,6 @@
 namespace qarpa {
 
 namespace {
-
-int ConverteInteiro(const QString& texto) {
-    bool ok = false;
-    const int valor = texto.trimmed().toInt(&ok, 10);
-    if (!ok) throw ErroConversao(QStringLiteral("'%1' is not a valid integer value").arg(texto));
-    return valor;
-}
 
 void ExigeMes(int mes) {
     if (mes < 1 || mes > 12) throw std::out_of_range("month outside 1 to 12: " + std::to_string(mes));

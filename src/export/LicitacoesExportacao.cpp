@@ -2,7 +2,7 @@
 
 #include "common/Funcoes.h"
 #include "data/firebird/Comando.h"
-#include "export/ConverteInteiro.h"
+#include "common/ConverteInteiro.h"
 
 namespace qarpa {
 namespace {

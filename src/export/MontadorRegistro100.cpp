@@ -3,7 +3,7 @@
 #include "common/Funcoes.h"
 #include "data/firebird/Comando.h"
 #include "export/CampoRapido.h"
-#include "export/ConverteInteiro.h"
+#include "common/ConverteInteiro.h"
 #include "export/DevolveCodre.h"
 #include "export/ErroLayout.h"
 #include "export/ExportacaoEvarda.h"

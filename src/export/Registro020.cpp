@@ -1,6 +1,6 @@
 // Record 020: one line per budget allocation of the exercise with its source.
 #include "data/BaseDados.h"
-#include "export/ConverteInteiro.h"
+#include "common/ConverteInteiro.h"
 #include "export/ExportacaoEvarda.h"
 #include "export/Layouts.h"
 

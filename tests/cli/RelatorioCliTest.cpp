@@ -1,6 +1,6 @@
 // "qarpa-cli relatorio" as the user runs it, without a display: the annex 7
 // PDF and its exit statuses, the refused and failed runs that leave no file,
-// the annexes not available yet and bad usage.
+// and bad usage.
 #include "../common/ImprimeQString.h"
 #include "ExecutaCli.h"
 #include "fixtures/BancosTeste.h"
@@ -79,11 +79,7 @@ TEST_F(RelatorioCli, AnUnwritableDestinationExits3WithTheReasonInPortuguese) {
     EXPECT_TRUE(pasta.saida.contains(QString::fromUtf8("o nome indicado é uma pasta"))) << pasta.saida.toStdString();
 }
 
-TEST(RelatorioCliUso, OtherAnnexesAndBadUsage) {
-    const Execucao leis = ExecutaCli({"relatorio", "--anexo", "leis", "--de", "01", "--ate", "02", "--saida", "x.pdf"});
-    EXPECT_EQ(leis.codigo, 3);
-    EXPECT_TRUE(leis.saida.contains(QString::fromUtf8("o relatório leis ainda não está disponível")));
-
+TEST(RelatorioCliUso, BadUsage) {
     const std::vector<std::pair<QStringList, const char*>> casos = {
         {{"relatorio", "--de", "01", "--ate", "02", "--saida", "x.pdf"}, "falta a opção --anexo"},
         {{"relatorio", "--anexo", "rreo08", "--de", "01", "--ate", "02", "--saida", "x.pdf"}, "anexo inválido: rreo08"},

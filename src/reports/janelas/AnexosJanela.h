@@ -1,6 +1,6 @@
 #pragma once
 // The annex list of the annex window: each item's text and the report
-// window it opens. A report not built yet has no window.
+// window it opens.
 #include "reports/janelas/JanelaRelatorio.h"
 #include "reports/janelas/ServicosRelatorio.h"
 
@@ -17,7 +17,7 @@ using FabricaRelatorio = std::unique_ptr<JanelaRelatorio> (*)(TFrmAnexos& anexos
 
 struct AnexoJanela {
     const char* texto;
-    FabricaRelatorio fabrica;  // null: not available yet
+    FabricaRelatorio fabrica;
 };
 
 const std::array<AnexoJanela, 3>& AnexosJanela();

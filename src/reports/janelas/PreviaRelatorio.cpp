@@ -46,6 +46,10 @@ PreviaRelatorio::PreviaRelatorio(QPrinter& impressora, relatorio::Documento docu
 void PreviaRelatorio::showEvent(QShowEvent* evento) {
     QPrintPreviewDialog::showEvent(evento);
     if (auto* previa = findChild<QPrintPreviewWidget*>()) {
+        if (zoomPorCento_ == ZoomLarguraPagina) {
+            previa->setZoomMode(QPrintPreviewWidget::FitToWidth);
+            return;
+        }
         previa->setZoomMode(QPrintPreviewWidget::CustomZoom);
         previa->setZoomFactor(zoomPorCento_ / 100.0);
         // Lets the toolbar's zoom box show the new factor; the page is then read from its top left corner.

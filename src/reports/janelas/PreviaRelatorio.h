@@ -10,6 +10,9 @@
 
 namespace qarpa {
 
+// The zoom that fits the page's width into the preview.
+inline constexpr int ZoomLarguraPagina = 0;
+
 class PreviaRelatorio : public QPrintPreviewDialog {
     Q_OBJECT
 public:

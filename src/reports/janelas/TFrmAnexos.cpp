@@ -193,12 +193,6 @@ void TFrmAnexos::BtnImprimirClick() {
     if (selecionado < 0) return;
 
     const AnexoJanela& anexo = AnexosJanela().at(size_t(selecionado));
-    if (!anexo.fabrica) {
-        servicos_.dialogos.mensagem({QString::fromUtf8("Informação"),
-                                     QString::fromUtf8("Este relatório ainda não está disponível."),
-                                     Icone::Informacao, Dono::Aplicacao});
-        return;
-    }
     const PeriodoRelatorio periodo = CalculaPeriodo(EdtMesDe->currentText().left(2), EdtMesAte->currentText().left(2), AnoATU);
 
     // A second print cannot start while this one runs: the report pumps messages.

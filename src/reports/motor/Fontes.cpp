@@ -1,9 +1,13 @@
 #include "reports/motor/Fontes.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+
+#include <deque>
+#include <utility>
 
 namespace qarpa::relatorio {
 namespace {
@@ -40,6 +44,22 @@ const QImage& SuperficieMedida() {
 
 double PixelsParaMm(double pixels) { return pixels / DpiMedida * 25.4; }
 
+// One metrics object per font: a report measures hundreds of thousands of
+// texts in a handful of fonts. Dropped with the application, before the
+// font system goes.
+std::deque<std::pair<Fonte, QFontMetricsF>>& Medidas() {
+    static std::deque<std::pair<Fonte, QFontMetricsF>> medidas;
+    return medidas;
+}
+
+const QFontMetricsF& Medida(const Fonte& fonte) {
+    auto& medidas = Medidas();
+    for (const auto& [medida, metricas] : medidas)
+        if (medida == fonte) return metricas;
+    if (medidas.empty()) qAddPostRoutine([] { Medidas().clear(); });
+    return medidas.emplace_back(fonte, QFontMetricsF(FonteQt(fonte), &SuperficieMedida())).second;
+}
+
 }  // namespace
 
 QString FamiliaDisponivel(const QString& pedida) {
@@ -61,13 +81,11 @@ QFont FonteQt(const Fonte& fonte) {
 }
 
 double LarguraTextoMm(const Fonte& fonte, const QString& texto) {
-    const QFontMetricsF medida(FonteQt(fonte), &SuperficieMedida());
-    return PixelsParaMm(medida.horizontalAdvance(texto));
+    return PixelsParaMm(Medida(fonte).horizontalAdvance(texto));
 }
 
 double AlturaLinhaMm(const Fonte& fonte) {
-    const QFontMetricsF medida(FonteQt(fonte), &SuperficieMedida());
-    return PixelsParaMm(medida.height());
+    return PixelsParaMm(Medida(fonte).height());
 }
 
 }  // namespace qarpa::relatorio

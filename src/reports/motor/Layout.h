@@ -53,6 +53,8 @@ struct Item {
     QRectF mm;
     QString texto;  // Rotulo and Pagina
     QString campo;  // Dado
+    // Dado: underlined on the records whose field of this name is not empty.
+    QString campoSublinhado;
     Fonte fonte;
     Alinhamento alinhamento = Alinhamento::Esquerda;
     // Text that does not fit its width is wrapped onto more lines (the band

@@ -172,6 +172,12 @@ private:
         return {std::get<QString>(valor), false};
     }
 
+    bool sublinhado(const Item& item, int registro) const {
+        if (item.campoSublinhado.isEmpty() || registro < 0 || registro >= dados_.quantidade()) return false;
+        const ValorCampo marca = dados_.valor(registro, item.campoSublinhado);
+        return !std::holds_alternative<QString>(marca) || !std::get<QString>(marca).isEmpty();
+    }
+
     BandaMontada monta(const Banda& banda, int registro) const {
         BandaMontada montada;
         montada.altura = banda.alturaMm;
@@ -191,6 +197,7 @@ private:
                 continue;
             }
             const auto [completo, valor] = texto(item, registro);
+            if (sublinhado(item, registro)) base.fonte.sublinhado = true;
             const double alturaLinha = AlturaLinhaMm(item.fonte);
             base.mm.setHeight(alturaLinha);
             if (item.mm.width() <= 0) {

@@ -2,7 +2,8 @@
 // object names with a scripted dialog seam: initial state, the check marks
 // and the entity group per item, the entity number field, the report
 // period handed to the report window, the preview, and the runs that stop
-// before it (validation, database error).
+// before it (validation, database error); the map and transfers windows
+// with the entity choice.
 #include "app/TFrmPrincipalPA8.h"
 #include "config/AmbienteConfig.h"
 #include "data/BaseDados.h"
@@ -26,6 +27,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrintPreviewWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -117,7 +119,8 @@ private slots:
     void previaDoAnexo7();
     void validacaoParaAntesDaPrevia();
     void erroDoBancoVaiParaTrata_ErroGravacao();
-    void relatoriosAindaSemJanela();
+    void mapaERepassesNaPreviaComAEscolhaDeEntidade();
+    void entidadeSemNumeroOuErroDoBancoAntesDaPrevia();
     void btnAnexosAbreJanelasFilhas();
 };
 
@@ -316,13 +319,62 @@ void AnexosTest::erroDoBancoVaiParaTrata_ErroGravacao() {
     QVERIFY(a.componente<QPushButton>("BtnImprimir")->isEnabled());
 }
 
-void AnexosTest::relatoriosAindaSemJanela() {
+void AnexosTest::mapaERepassesNaPreviaComAEscolhaDeEntidade() {
     Ambiente a;
+    a.clicaItem(0);
+    a.componente<QComboBox>("EdtMesAte")->setCurrentIndex(11);
+    QString legenda, titulo, nome;
+    bool larguraDaPagina = false, maximizada = false;
+    QVERIFY(a.imprime([&](PreviaRelatorio& previa) {
+        auto* janela = qobject_cast<JanelaRelatorio*>(previa.parentWidget());
+        legenda = janela->objectName() + " " + janela->windowTitle() + " " + janela->DT1 + " " + janela->DT2;
+        larguraDaPagina = previa.findChild<QPrintPreviewWidget*>()->zoomMode() == QPrintPreviewWidget::FitToWidth;
+        maximizada = previa.windowState() & Qt::WindowMaximized;
+        titulo = previa.documento().itens("Tit3").front().texto;
+        nome = previa.documento().itens("NOME_ENTIDADE").front().texto;
+    }));
+    QCOMPARE(legenda, QStringLiteral("FrmRelMapaLeisDecretos Leis e Decretos 01.01.2016 31.12.2016"));
+    QVERIFY(larguraDaPagina);
+    QVERIFY(maximizada);
+    QCOMPARE(titulo, QString::fromUtf8("MAPA DEMONSTRATIVO DAS LEIS E DECRETOS REFERENTES AOS CRÉDITOS ADICIONAIS"));
+    QCOMPARE(nome, QString::fromUtf8("MUNICÍPIO DE VÁRZEA ALEGRE"));
+
+    // The entity chosen for the map stays when the transfers are picked.
+    QTest::mouseClick(a.componente<QRadioButton>("RgEntidade1"), Qt::LeftButton);
+    QTest::keyClicks(a.componente<QLineEdit>("EdtEmpresa"), "2");
+    a.clicaItem(1);
+    bool consolidado = true;
+    QVERIFY(a.imprime([&](PreviaRelatorio& previa) {
+        legenda = previa.parentWidget()->objectName() + " " + previa.parentWidget()->windowTitle();
+        nome = previa.documento().itens("NOME_ENTIDADE").front().texto;
+        consolidado = !previa.documento().itens("LBLCONC").empty();
+    }));
+    QCOMPARE(legenda, QStringLiteral("FrmRelRepasses REPASSES PELA PREFEITURA"));
+    QCOMPARE(nome, QString::fromUtf8("CÂMARA MUNICIPAL DE VÁRZEA ALEGRE"));
+    QVERIFY(!consolidado);
+    QVERIFY(a.dialogos.caixas.empty());
+}
+
+void AnexosTest::entidadeSemNumeroOuErroDoBancoAntesDaPrevia() {
+    Ambiente a;
+    a.clicaItem(0);
+    QTest::mouseClick(a.componente<QRadioButton>("RgEntidade1"), Qt::LeftButton);
     for (int item : {0, 1}) {
         a.clicaItem(item);
         QVERIFY(!a.imprime());
     }
-    QCOMPARE(a.dialogos.textos(), QStringList(2, QString::fromUtf8("Este relatório ainda não está disponível.")));
+    QCOMPARE(a.dialogos.caixas.size(), size_t(2));
+    for (const CaixaMensagem& caixa : a.dialogos.caixas)
+        QCOMPARE(caixa, (CaixaMensagem{QString::fromUtf8("Atenção"), "Empresa deve ser informada!", Icone::Nenhum}));
+
+    // A database error reaches the application-wide handler; the annex window stays usable.
+    a.dm->Conexao.Close();
+    ExecutaSqlTeste(a.bancos.host, "DROP VIEW VIEWVAPAG; COMMIT;");
+    QTest::mouseClick(a.componente<QRadioButton>("RgEntidade0"), Qt::LeftButton);
+    QVERIFY(!a.imprime());
+    QCOMPARE(a.dialogos.caixas.size(), size_t(3));
+    QVERIFY(a.dialogos.caixas[2].texto.contains(QString::fromUtf8("A Tabela \"VIEWVAPAG\" não foi encontrada")));
+    QVERIFY(a.componente<QPushButton>("BtnImprimir")->isEnabled());
 }
 
 void AnexosTest::btnAnexosAbreJanelasFilhas() {

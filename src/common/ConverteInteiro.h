@@ -1,5 +1,5 @@
 #pragma once
-// Text to integer as the export's checks read codes and years.
+// Text to integer as the checks and lookups read codes, years and entity numbers.
 #include <QString>
 
 namespace qarpa {

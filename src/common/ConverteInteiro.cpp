@@ -1,4 +1,4 @@
-#include "export/ConverteInteiro.h"
+#include "common/ConverteInteiro.h"
 
 #include "common/Excecoes.h"
 

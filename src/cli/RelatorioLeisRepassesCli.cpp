@@ -1,0 +1,46 @@
+// The map of laws and decrees and the transfers report on the command line:
+// --entidade chooses one entity, its absence the consolidated body. A refusal
+// prints its message and writes no file.
+#include "cli/ComandoExportar.h"
+#include "cli/ComandoRelatorio.h"
+#include "data/BaseDados.h"
+#include "reports/calculo/RelatorioRecusado.h"
+#include "reports/layouts/LayoutMapaLeisDecretos.h"
+#include "reports/layouts/LayoutRepasses.h"
+
+namespace qarpa::cli {
+namespace {
+
+relatorio::EscolhaEntidade Escolha(const OpcoesRelatorio& opcoes)
+{
+    return {opcoes.entidade ? 1 : 0, opcoes.entidade.value_or(QString())};
+}
+
+// Database errors pass on to the command's handler (exit 3).
+template <typename Calcula, typename Documenta>
+int Gera(ContextoRelatorio& contexto, Calcula calcula, Documenta documenta, const QString& titulo)
+{
+    const PeriodoRelatorio& periodo = contexto.periodo;
+    try {
+        const auto relatorio = calcula(contexto.dm, periodo.DT1, periodo.DT2, Escolha(contexto.opcoes));
+        return GravaRelatorio(contexto, documenta(relatorio), titulo);
+    } catch (const relatorio::RelatorioRecusado& recusa) {
+        contexto.dm.dialogos().mensagem(recusa.caixa());
+        return SaidaPreChecagem;
+    }
+}
+
+}  // namespace
+
+int GeraLeis(ContextoRelatorio& contexto)
+{
+    return Gera(contexto, &relatorio::CalculaMapaLeisDecretos, &relatorio::DocumentoMapaLeisDecretos,
+                relatorio::TituloMapa);
+}
+
+int GeraRepasses(ContextoRelatorio& contexto)
+{
+    return Gera(contexto, &relatorio::CalculaRepasses, &relatorio::DocumentoRepasses, relatorio::TituloRepasses);
+}
+
+}  // namespace qarpa::cli

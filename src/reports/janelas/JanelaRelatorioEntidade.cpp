@@ -1,0 +1,70 @@
+#include "reports/janelas/JanelaRelatorioEntidade.h"
+
+#include "common/Excecoes.h"
+#include "errors/TfrmAppException.h"
+#include "reports/calculo/RelatorioRecusado.h"
+#include "reports/janelas/PreviaRelatorio.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace qarpa {
+
+JanelaRelatorioEntidade::JanelaRelatorioEntidade(ServicosRelatorio servicos, relatorio::EscolhaEntidade escolha,
+                                                 const Descricao& descricao, QWidget* parent)
+    : JanelaRelatorio(parent),
+      servicos_(servicos),
+      escolha_(std::move(escolha)),
+      montagem_(descricao.montagem),
+      titulo_(descricao.titulo)
+{
+    setObjectName(QString::fromLatin1(descricao.nome));
+    setWindowTitle(descricao.legenda);
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(640, 160);
+    auto* painel = new QLabel(descricao.painel, this);
+    painel->setObjectName(QStringLiteral("PnlTitulo"));
+    painel->setAlignment(Qt::AlignCenter);
+    painel->setFont(QFont(QStringLiteral("Tahoma"), 14, QFont::Bold));
+    painel->setStyleSheet(QStringLiteral("background: #1f3b5c; color: white; padding: 12px;"));
+    auto* coluna = new QVBoxLayout(this);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->addWidget(painel);
+    coluna->addStretch(1);
+}
+
+// The run happens once, inside the show: showing returns when the preview
+// closes. What the run leaves uncaught goes to the application-wide handler
+// here, so that no error unwinds through the toolkit's event dispatch.
+void JanelaRelatorioEntidade::showEvent(QShowEvent* evento)
+{
+    JanelaRelatorio::showEvent(evento);
+    if (executado_) return;
+    executado_ = true;
+    try {
+        Executa();
+    } catch (const Abortado&) {
+        // The refusal has told the user already.
+    } catch (const std::exception& erro) {
+        TfrmAppException(servicos_.dialogos, servicos_.acoes).AppException(erro);
+    }
+}
+
+void JanelaRelatorioEntidade::Executa()
+{
+    relatorio::Documento documento;
+    try {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        struct RestauraCursor {
+            ~RestauraCursor() { QApplication::restoreOverrideCursor(); }
+        } restaura;
+        documento = montagem_(servicos_.dm, DT1, DT2, escolha_);
+    } catch (const relatorio::RelatorioRecusado& recusa) {
+        servicos_.dialogos.mensagem(recusa.caixa());
+        throw Abortado();
+    }
+    MostraPrevia(documento, ZoomLarguraPagina, titulo_, servicos_.dialogos, this);
+}
+
+}  // namespace qarpa
