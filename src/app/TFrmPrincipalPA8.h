@@ -43,8 +43,13 @@ public:
     void SpeedButton1Click();
     void btngerarClick();
 
+    // A termination signal: cancels a running export without questions and
+    // closes the window once it has ended.
+    void Encerra();
+
 protected:
     void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
     bool event(QEvent* evento) override;
 
 private:

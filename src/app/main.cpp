@@ -2,10 +2,13 @@
 // handler and the MDI main window.
 #include "app/AcoesPrograma.h"
 #include "app/AplicacaoQarpa.h"
+#include "app/SinaisEncerramento.h"
 #include "app/TFrmPrincipalPA8.h"
+#include "common/TraducoesQt.h"
 #include "config/AmbienteConfig.h"
 #include "data/BaseDados.h"
 #include "errors/TfrmAppException.h"
+#include "ui/AparenciaAplicacao.h"
 #include "ui/DialogosQt.h"
 #include "ui/gerador/TFrmGerador.h"
 
@@ -23,6 +26,8 @@ void ConfiguraAmbiente(const QStringList& argumentos) {
 
 int main(int argc, char** argv) {
     qarpa::AplicacaoQarpa aplicacao(argc, argv);
+    qarpa::CarregaTraducoesQt(aplicacao);
+    qarpa::AplicaAparencia(aplicacao);
     ConfiguraAmbiente(aplicacao.arguments());
 
     qarpa::DialogosQt dialogos;
@@ -31,7 +36,11 @@ int main(int argc, char** argv) {
     aplicacao.Liga_AppException(&tratador);
 
     qarpa::TDM dm(dialogos, acoes);
-    aplicacao.setApplicationDisplayName("QAR/PA (" + qarpa::TDM::VersaoExe() + ")");
+    // The application title. Not the display name: the toolkit would append
+    // that to every window and box caption.
+    aplicacao.setApplicationName("QAR/PA (" + qarpa::TDM::VersaoExe() + ")");
+    // Desktop shells find the icon and name of share/applications/qarpa.desktop.
+    aplicacao.setDesktopFileName(QStringLiteral("qarpa"));
 
     qarpa::TFrmPrincipalPA8 principal(dm, dialogos, acoes, QCoreApplication::applicationFilePath());
     // "design" among the arguments adds the control number to every history complement.
@@ -41,6 +50,13 @@ int main(int argc, char** argv) {
         gerador->defineDesign(design);
         return gerador;
     });
+    dialogos.defineJanelaPrincipal(&principal);
     principal.showMaximized();
+    // Shown means connected: the client library is loaded and its own
+    // signal handlers are in place, so ours go in after them.
+    qarpa::SinaisEncerramento sinais([&dialogos, &principal] {
+        dialogos.silencia();
+        principal.Encerra();
+    });
     return aplicacao.exec();
 }

@@ -1,12 +1,15 @@
 // Saves the documentation's screenshots on a demo database: the main window
 // once started, and the main window with the generator maximised inside it
-// after a consolidated 1st four-month run.
+// during a consolidated 1st four-month run (while the journal records are
+// written) and after it.
 //   qarpa_capturas <folder holding MORV.INI> <destination of the export> <folder of the PNGs>
 #include "MontagemJanelas.h"
+#include "ui/VigiaGeracao.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QTest>
 #include <cstdio>
 
@@ -47,7 +50,18 @@ int main(int argc, char** argv) {
     Escolhe(Componente<QComboBox>(gerador, "cbent"), QStringLiteral("0000 - CONSOLIDADO"));
     dialogos.proximaPasta(argumentos[2]);
     Clica(gerador, "SB");
-    Clica(gerador, "btnconfirma");  // returns once the run is over
+    // Once the journal row has opened and its bar has moved, the window is
+    // saved in the middle of the run.
+    const auto& barra = Componente<QProgressBar>(gerador, "p2");
+    bool salvaDurante = false;
+    teste::DuranteOsLancamentos(
+        gerador, [&gerador] { Clica(gerador, "btnconfirma"); },
+        [&] {
+            Salva(principal, pngs.filePath(QStringLiteral("gerador-durante-execucao.png")));
+            salvaDurante = true;
+        },
+        [&barra] { return barra.value() >= barra.maximum() / 3 && barra.value() > 0; });
+    if (!salvaDurante) qWarning("the run ended before the journal records could be seen");
     QTest::qWait(200);
     Salva(principal, pngs.filePath(QStringLiteral("gerador-apos-execucao.png")));
 
