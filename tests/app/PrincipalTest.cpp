@@ -350,8 +350,9 @@ private slots:
         Clica(*aberto.gerador, "btnconfirma");
         const auto* arquivos = aberto.gerador->findChild<QTreeWidget*>(QStringLiteral("lstArqs"));
         QCOMPARE(arquivos->topLevelItemCount(), 5);
-        QTRY_VERIFY(arquivos->viewport()->rect().contains(arquivos->visualItemRect(arquivos->topLevelItem(4))));
-        QVERIFY(arquivos->viewport()->rect().contains(arquivos->visualItemRect(arquivos->topLevelItem(0))));
+        // Top to bottom inside the list (the columns may need the horizontal scroll bar).
+        QTRY_VERIFY(arquivos->visualItemRect(arquivos->topLevelItem(4)).bottom() < arquivos->viewport()->height());
+        QVERIFY(arquivos->visualItemRect(arquivos->topLevelItem(0)).top() >= 0);
     }
 
     void closingTheMainWindowDuringARun_data() {

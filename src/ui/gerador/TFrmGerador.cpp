@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -78,9 +79,11 @@ void TFrmGerador::montaTela() {
     lstArqs->setColumnWidth(2, 490);
     lstArqs->setRootIsDecorated(false);
     lstArqs->setIconSize(QSize(16, 16));
-    // Room for the five record types however small the window: the memo gives way.
+    // Room for the five record types however small the window (the columns
+    // may need the horizontal scroll bar): the memo gives way.
     const int linha = std::max(lstArqs->fontMetrics().height(), 16) + 6;
-    lstArqs->setMinimumHeight(lstArqs->header()->sizeHint().height() + 5 * linha + 2 * lstArqs->frameWidth() + 4);
+    lstArqs->setMinimumHeight(lstArqs->header()->sizeHint().height() + 5 * linha + 2 * lstArqs->frameWidth() +
+                              lstArqs->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
     lstArqs->setStyleSheet(QStringLiteral("QTreeWidget::item { border-bottom: 1px solid #d0d0d0; "
                                           "border-right: 1px solid #d0d0d0; }"));
     layout->addWidget(lstArqs, 1);
