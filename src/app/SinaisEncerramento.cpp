@@ -9,6 +9,14 @@
 namespace qarpa {
 namespace {
 
+void MudaBloqueio(int como) {
+    sigset_t sinais;
+    sigemptyset(&sinais);
+    sigaddset(&sinais, SIGTERM);
+    sigaddset(&sinais, SIGINT);
+    pthread_sigmask(como, &sinais, nullptr);
+}
+
 // The handler may only do async-signal-safe work: it writes one byte that
 // the notifier reads on the user-interface thread.
 int canal[2] = {-1, -1};
@@ -30,25 +38,25 @@ SinaisEncerramento::SinaisEncerramento(std::function<void()> aoReceber, QObject*
         }
         aoReceber_();
     });
+    // Until instala(), a signal waits: one that reached the library's handler
+    // during the first attachment would shut the engine down under the program.
+    MudaBloqueio(SIG_BLOCK);
+}
+
+void SinaisEncerramento::instala() {
+    if (!notificador_) return;
     struct sigaction acao = {};
     acao.sa_handler = AoSinal;
     sigemptyset(&acao.sa_mask);
     acao.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &acao, nullptr);
     sigaction(SIGINT, &acao, nullptr);
-    // A mask inherited from the parent process must not keep them away.
-    sigset_t sinais;
-    sigemptyset(&sinais);
-    sigaddset(&sinais, SIGTERM);
-    sigaddset(&sinais, SIGINT);
-    pthread_sigmask(SIG_UNBLOCK, &sinais, nullptr);
+    // Also a mask inherited from the parent process must not keep them away.
+    MudaBloqueio(SIG_UNBLOCK);
 }
 
-SinaisEncerramento::~SinaisEncerramento() {
-    struct sigaction padrao = {};
-    padrao.sa_handler = SIG_DFL;
-    sigaction(SIGTERM, &padrao, nullptr);
-    sigaction(SIGINT, &padrao, nullptr);
-}
+// The handler stays: a signal that comes while the program is ending has
+// nothing left to do, and must not kill it halfway through its clean-up.
+SinaisEncerramento::~SinaisEncerramento() = default;
 
 }  // namespace qarpa

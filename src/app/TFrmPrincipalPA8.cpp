@@ -183,6 +183,7 @@ bool TFrmPrincipalPA8::IniciaModulo() {
         acoes_.FinalizaAplicacao();
         return false;
     }
+    emit moduloConectado();
 
     dm_.CdsAux.Close();
     dm_.CdsAux.CommandText = QStringLiteral("select nroscript from versao");
@@ -262,7 +263,9 @@ QMdiSubWindow* FilhoAtivo(QMdiArea* area) {
 
 // Children that run long work say so through these properties (the
 // generator window); any other child is idle.
-bool EmExecucao(const QMdiSubWindow* filho) { return filho->widget() && filho->widget()->property("emExecucao").toBool(); }
+bool EmExecucao(const QMdiSubWindow* filho) {
+    return filho->widget() && filho->widget()->property("emExecucao").toBool();
+}
 bool FechamentoPendente(const QMdiSubWindow* filho) {
     return filho->widget() && filho->widget()->property("fechamentoPendente").toBool();
 }
@@ -318,6 +321,9 @@ void TFrmPrincipalPA8::closeEvent(QCloseEvent* evento) {
         return;
     }
     QMainWindow::closeEvent(evento);
+    // Queued, so it also ends a program whose frame closed while starting
+    // (a signal during the start-up), before its event loop ran.
+    acoes_.FinalizaAplicacao();
 }
 
 void TFrmPrincipalPA8::showEvent(QShowEvent* evento) {

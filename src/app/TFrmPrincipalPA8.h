@@ -47,6 +47,10 @@ public:
     // closes the window once it has ended.
     void Encerra();
 
+signals:
+    // The host database was attached at start: the client library is loaded.
+    void moduloConectado();
+
 protected:
     void showEvent(QShowEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;

@@ -51,12 +51,13 @@ int main(int argc, char** argv) {
         return gerador;
     });
     dialogos.defineJanelaPrincipal(&principal);
-    principal.showMaximized();
-    // Shown means connected: the client library is loaded and its own
-    // signal handlers are in place, so ours go in after them.
     qarpa::SinaisEncerramento sinais([&dialogos, &principal] {
         dialogos.silencia();
         principal.Encerra();
     });
+    QObject::connect(&principal, &qarpa::TFrmPrincipalPA8::moduloConectado, &sinais,
+                     &qarpa::SinaisEncerramento::instala);
+    principal.showMaximized();
+    sinais.instala();  // also when the start-up failed
     return aplicacao.exec();
 }
