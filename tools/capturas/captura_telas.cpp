@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
             Salva(principal, pngs.filePath(QStringLiteral("gerador-durante-execucao.png")));
             salvaDurante = true;
         },
-        [&barra] { return barra.value() >= barra.maximum() / 3 && barra.value() > 0; });
+        [&barra] { return barra.value() > 0 && barra.value() < barra.maximum(); });
     if (!salvaDurante) qWarning("the run ended before the journal records could be seen");
     QTest::qWait(200);
     Salva(principal, pngs.filePath(QStringLiteral("gerador-apos-execucao.png")));
