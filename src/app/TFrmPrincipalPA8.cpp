@@ -6,6 +6,9 @@
 #include "ui/ExecutaModal.h"
 
 #include <QApplication>
+#include "common/Excecoes.h"
+
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QEvent>
 #include <QFileInfo>
@@ -185,13 +188,17 @@ void TFrmPrincipalPA8::AbreFilho(QWidget* janela) {
 bool TFrmPrincipalPA8::IniciaModulo() {
     try {
         dm_.Conexao.Open();
-    } catch (const std::exception&) {
+    } catch (const std::exception& erro) {
+        // A configuration fault is the user's to mend: the box names it.
+        const auto* configuracao = dynamic_cast<const ErroConfiguracao*>(&erro);
         dialogos_.mensagem({QStringLiteral("Erro"),
-                            QString::fromUtf8("Erro ao Conectar com a Base de Dados!\rO Módulo será Finalizado!!"),
+                            QString::fromUtf8("Erro ao Conectar com a Base de Dados!\rO Módulo será Finalizado!!") +
+                                (configuracao ? QStringLiteral("\r\r") + configuracao->mensagem() : QString()),
                             Icone::Erro, Dono::Aplicacao});
         acoes_.FinalizaAplicacao();
         return false;
     }
+    emit moduloConectado();
 
     dm_.CdsAux.Close();
     dm_.CdsAux.CommandText = QStringLiteral("select nroscript from versao");
@@ -269,6 +276,15 @@ QMdiSubWindow* FilhoAtivo(QMdiArea* area) {
     return nullptr;
 }
 
+// Children that run long work say so through these properties (the
+// generator window); any other child is idle.
+bool EmExecucao(const QMdiSubWindow* filho) {
+    return filho->widget() && filho->widget()->property("emExecucao").toBool();
+}
+bool FechamentoPendente(const QMdiSubWindow* filho) {
+    return filho->widget() && filho->widget()->property("fechamentoPendente").toBool();
+}
+
 }  // namespace
 
 void TFrmPrincipalPA8::SpeedButton1Click() {
@@ -283,8 +299,11 @@ void TFrmPrincipalPA8::SpeedButton1Click() {
 void TFrmPrincipalPA8::btngerarClick() {
     if (!fabricaGerador_) return;
     if (QMdiSubWindow* filho = FilhoAtivo(areaMdi_)) {
-        filho->close();
-        delete filho;
+        // A window under its own run is never destroyed: it comes to the front.
+        if (EmExecucao(filho) || !filho->close()) {
+            areaMdi_->setActiveSubWindow(filho);
+            return;
+        }
     }
     setUpdatesEnabled(false);
     struct Retoma {
@@ -316,6 +335,33 @@ void TFrmPrincipalPA8::btnentidadeClick() {
     dm_.CdsCliente.Close();
     TFrmEntidade janela(dm_, dialogos_, this);
     ExecutaModal(janela);
+
+void TFrmPrincipalPA8::Encerra() {
+    for (QMdiSubWindow* filho : areaMdi_->subWindowList())
+        if (EmExecucao(filho)) QMetaObject::invokeMethod(filho->widget(), "cancelaEFecha");
+    close();
+}
+
+// Closing the frame closes its children first. A child under a run asks
+// whether to cancel it; once it agreed, the frame closes when it is gone.
+void TFrmPrincipalPA8::closeEvent(QCloseEvent* evento) {
+    areaMdi_->closeAllSubWindows();
+    bool restam = false;
+    for (QMdiSubWindow* filho : areaMdi_->subWindowList()) {
+        if (!filho->isVisible()) continue;
+        restam = true;
+        if (FechamentoPendente(filho))
+            connect(filho, &QObject::destroyed, this, &QWidget::close,
+                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    }
+    if (restam) {
+        evento->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(evento);
+    // Queued, so it also ends a program whose frame closed while starting
+    // (a signal during the start-up), before its event loop ran.
+    acoes_.FinalizaAplicacao();
 }
 
 void TFrmPrincipalPA8::showEvent(QShowEvent* evento) {

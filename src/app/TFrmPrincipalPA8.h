@@ -51,8 +51,17 @@ public:
     // otherwise the municipality window.
     void btnentidadeClick();
 
+    // A termination signal: cancels a running export without questions and
+    // closes the window once it has ended.
+    void Encerra();
+
+signals:
+    // The host database was attached at start: the client library is loaded.
+    void moduloConectado();
+
 protected:
     void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
     bool event(QEvent* evento) override;
 
 private:

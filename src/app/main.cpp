@@ -2,11 +2,14 @@
 // handler and the MDI main window.
 #include "app/AcoesPrograma.h"
 #include "app/AplicacaoQarpa.h"
+#include "app/SinaisEncerramento.h"
 #include "app/TFrmPrincipalPA8.h"
+#include "common/TraducoesQt.h"
 #include "config/AmbienteConfig.h"
 #include "data/BaseDados.h"
 #include "data/ConsultasErroBanco.h"
 #include "errors/TfrmAppException.h"
+#include "ui/AparenciaAplicacao.h"
 #include "ui/DialogosQt.h"
 #include "reports/janelas/TFrmAnexos.h"
 #include "ui/gerador/TFrmGerador.h"
@@ -25,6 +28,8 @@ void ConfiguraAmbiente(const QStringList& argumentos) {
 
 int main(int argc, char** argv) {
     qarpa::AplicacaoQarpa aplicacao(argc, argv);
+    qarpa::CarregaTraducoesQt(aplicacao);
+    qarpa::AplicaAparencia(aplicacao);
     ConfiguraAmbiente(aplicacao.arguments());
 
     qarpa::DialogosQt dialogos;
@@ -33,7 +38,11 @@ int main(int argc, char** argv) {
     aplicacao.Liga_AppException(&tratador);
 
     qarpa::TDM dm(dialogos, acoes);
-    aplicacao.setApplicationDisplayName("QAR/PA (" + qarpa::TDM::VersaoExe() + ")");
+    // The application title. Not the display name: the toolkit would append
+    // that to every window and box caption.
+    aplicacao.setApplicationName("QAR/PA (" + qarpa::TDM::VersaoExe() + ")");
+    // Desktop shells find the icon and name of share/applications/qarpa.desktop.
+    aplicacao.setDesktopFileName(QStringLiteral("qarpa"));
 
     qarpa::TFrmPrincipalPA8 principal(dm, dialogos, acoes, QCoreApplication::applicationFilePath());
     // "design" among the arguments adds the control number to every history complement.
@@ -47,6 +56,14 @@ int main(int argc, char** argv) {
     principal.defineFabricaAnexos([&dm, &dialogos, &acoes, &consultas] {
         return new qarpa::TFrmAnexos({dm, dialogos, acoes, consultas});
     });
+    dialogos.defineJanelaPrincipal(&principal);
+    qarpa::SinaisEncerramento sinais([&dialogos, &principal] {
+        dialogos.silencia();
+        principal.Encerra();
+    });
+    QObject::connect(&principal, &qarpa::TFrmPrincipalPA8::moduloConectado, &sinais,
+                     &qarpa::SinaisEncerramento::instala);
     principal.showMaximized();
+    sinais.instala();  // also when the start-up failed
     return aplicacao.exec();
 }

@@ -8,6 +8,7 @@
 #include "export/ExportacaoEvarda.h"
 
 #include <QDir>
+#include <cstdio>
 
 namespace qarpa::cli {
 namespace {
@@ -67,7 +68,8 @@ int Exportar(const OpcoesExportar& opcoes) {
         parametros.design = opcoes.design;
         const std::optional<int> entidade = EscolheEntidade(dm, opcoes, parametros);
         if (!entidade) {
-            Imprime(QString::fromUtf8("qarpa-cli: entidade %1 não cadastrada").arg(*opcoes.entidade));
+            std::fprintf(stderr, "%s\n",
+                         QString::fromUtf8("qarpa-cli: entidade %1 não cadastrada").arg(*opcoes.entidade).toUtf8().constData());
             return SaidaUsoIncorreto;
         }
         parametros.entidade = *entidade;

@@ -34,6 +34,13 @@ public:
     using Erro::Erro;
 };
 
+// MORV.INI missing, unreadable, or without a key that the module needs;
+// the message names the file and the key.
+class ErroConfiguracao : public Erro {
+public:
+    using Erro::Erro;
+};
+
 // The silent abort: ends an operation without a message of its own; whoever
 // catches it reports "Operation aborted".
 class Abortado : public Erro {

@@ -3,9 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
-#include <cstdio>
 #include <ini.h>
-#include <memory>
 
 namespace qarpa {
 
@@ -39,18 +37,32 @@ int GuardaValor(void* destino, const char* secao, const char* chave, const char*
     return 1;
 }
 
+// The file's text as UTF-8 bytes for the reader: a UTF-16 file is
+// converted, a UTF-8 byte-order mark dropped, anything else left as it is.
+QByteArray TextoParaLeitura(QByteArray bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) return bytes.mid(3);
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(QStringDecoder::Utf16);  // the mark decides the byte order and is dropped
+        return QString(utf16(bytes)).toUtf8();
+    }
+    return bytes;
+}
+
 }  // namespace
 
 SecaoMorv SecaoMorv::Le(const QString& arquivo) {
     SecaoMorv secao;
     if (arquivo.isEmpty())
         return secao;
-    const std::unique_ptr<FILE, int (*)(FILE*)> arquivoAberto(
-        std::fopen(QFile::encodeName(arquivo).constData(), "rb"), &std::fclose);
-    if (!arquivoAberto)
+    QFile leitura(arquivo);
+    if (!leitura.open(QIODevice::ReadOnly)) {
+        secao.estado_ = leitura.exists() ? Estado::Ilegivel : Estado::Ausente;
         return secao;
+    }
+    const QByteArray texto = TextoParaLeitura(leitura.readAll());
+    secao.estado_ = Estado::Lida;
     ConfiguraLeitorIni();
-    ini_parse_file(arquivoAberto.get(), &GuardaValor, &secao.valores_);
+    ini_parse_string(texto.constData(), &GuardaValor, &secao.valores_);
     return secao;
 }
 

@@ -8,8 +8,16 @@ namespace qarpa {
 
 class SecaoMorv {
 public:
-    // Empty when the file is missing or cannot be read: every key then takes its default.
+    enum class Estado { Lida, Ausente, Ilegivel };
+
+    // Empty when the file is missing or cannot be read: every key then takes
+    // its default. A byte-order mark (UTF-8 or UTF-16, as Windows editors
+    // write them) decides the encoding; without one the file is UTF-8 or
+    // the Windows code page.
     static SecaoMorv Le(const QString& arquivo);
+
+    Estado estado() const { return estado_; }
+    bool contem(const QString& chave) const { return valores_.contains(chave.toUpper()); }
 
     // The value as written, or the default when the key is absent (a key
     // present with an empty value gives empty text).
@@ -17,6 +25,7 @@ public:
 
 private:
     QHash<QString, QString> valores_;  // keys upper-cased
+    Estado estado_ = Estado::Ausente;
 };
 
 // The path of the file of that name in the folder, the name matched without

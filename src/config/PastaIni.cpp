@@ -1,9 +1,11 @@
 #include "config/PastaIni.h"
 
 #include "config/AmbienteConfig.h"
+#include "common/Excecoes.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace qarpa {
 
@@ -48,6 +50,31 @@ QString Retorna_PastaIni(const QString& nomeArquivo) {
 
 SecaoMorv LeConfiguracao() {
     return SecaoMorv::Le(LocalizaArquivo(Retorna_PastaIni(QStringLiteral("MORV.INI")), QStringLiteral("morv.ini")));
+}
+
+void VerificaConfiguracao() {
+    const QString pasta = Retorna_PastaIni(QStringLiteral("MORV.INI"));
+    const QString arquivo = LocalizaArquivo(pasta, QStringLiteral("morv.ini"));
+    const QString nome = QDir::toNativeSeparators(arquivo.isEmpty() ? pasta + "MORV.INI" : arquivo);
+    const SecaoMorv secao = SecaoMorv::Le(arquivo);
+    switch (secao.estado()) {
+    case SecaoMorv::Estado::Ausente:
+        throw ErroConfiguracao(QString::fromUtf8("Arquivo de configuração não encontrado: %1").arg(nome));
+    case SecaoMorv::Estado::Ilegivel:
+        throw ErroConfiguracao(QString::fromUtf8("Arquivo de configuração %1 não pôde ser lido.").arg(nome));
+    case SecaoMorv::Estado::Lida: break;
+    }
+    const auto chaveErrada = [&nome](const char* chave, const QString& problema) {
+        return ErroConfiguracao(QString::fromUtf8("Arquivo de configuração %1: a chave \"%2\" da seção [MORV] %3")
+                                    .arg(nome, QString::fromLatin1(chave), problema));
+    };
+    static const QRegularExpression ano(QStringLiteral("^\\d{4}$"));
+    if (!secao.contem(QStringLiteral("Ano"))) throw chaveErrada("Ano", QString::fromUtf8("não foi encontrada."));
+    if (const QString valor = secao.valor(QStringLiteral("Ano")); !ano.match(valor.trimmed()).hasMatch())
+        throw chaveErrada("Ano", QString::fromUtf8("tem o valor \"%1\"; deve ser o ano do exercício com quatro "
+                                                   "dígitos.").arg(valor));
+    if (secao.valor(QStringLiteral("Caminho_Base_Dados")).trimmed().isEmpty())
+        throw chaveErrada("Caminho_Base_Dados", QString::fromUtf8("está vazia ou não foi encontrada."));
 }
 
 QString LeIni(const QString& chave, const QString& padrao) { return LeConfiguracao().valor(chave, padrao); }

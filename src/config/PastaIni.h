@@ -15,6 +15,12 @@ QString Retorna_PastaIni(const QString& nomeArquivo);
 // Section "MORV" of "morv.ini" in the configuration folder, read anew.
 SecaoMorv LeConfiguracao();
 
+// Raises ErroConfiguracao, naming the MORV.INI looked for (its full path)
+// and the key missing or wrong, when the host database's path cannot be
+// composed from it: the file missing or unreadable, "Ano" not a year of four
+// digits, "Caminho_Base_Dados" empty.
+void VerificaConfiguracao();
+
 // One key of section "MORV"; the default when the key is absent.
 QString LeIni(const QString& chave, const QString& padrao = QString());
 

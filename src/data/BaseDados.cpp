@@ -108,6 +108,7 @@ fb::OpcoesConexao TDM::preConexaoHost() {
                             Icone::Erro, Dono::Aplicacao});
         acoes_.FinalizaAplicacao();
     }
+    VerificaConfiguracao();
     const QString ano = LeIni(QStringLiteral("Ano"));
     return OpcoesModulo(Retorna_Caminho(QStringLiteral("B")) + "MORV" + ano + ".FDB");
 }

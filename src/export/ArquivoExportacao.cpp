@@ -5,9 +5,15 @@
 #include "export/MontaRegistro.h"
 #include "export/Windows1252.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStorageInfo>
+#include <cerrno>
 #include <filesystem>
+#include <sys/file.h>
 #include <system_error>
+#include <utility>
 
 namespace qarpa {
 namespace {
@@ -26,6 +32,44 @@ std::error_code Renomeia(const QString& de, const QString& para)
     return erro;
 }
 
+// A second name for the file's contents: a hard link where the file system
+// has them, a copy elsewhere. The file itself never leaves its name.
+bool GuardaCopia(const QString& de, const QString& para)
+{
+    QFile::remove(para);
+    std::error_code erro;
+    std::filesystem::create_hard_link(Caminho(de), Caminho(para), erro);
+    return !erro || QFile::copy(de, para);
+}
+
+// A failed write or flush, with the system's reason; a full disk is named
+// as such with its folder (the toolkit often calls it "Unknown error").
+ErroArquivo ErroGravacao(const QFile& arquivo, int codigo)
+{
+    const QString pasta = QFileInfo(arquivo.fileName()).absolutePath();
+    if (codigo == ENOSPC || codigo == EDQUOT || QStorageInfo(pasta).bytesAvailable() == 0)
+        return ErroArquivo(QStringLiteral("Erro ao gravar o arquivo %1: espaço insuficiente em disco na pasta %2")
+                               .arg(arquivo.fileName(), pasta));
+    return ErroArquivo(QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(arquivo.fileName(), arquivo.errorString()));
+}
+
+// Each run holds a lock on its own temporary file for as long as it runs;
+// the system drops it when the process ends, killed or not.
+bool Trava(int descritor) { return ::flock(descritor, LOCK_EX | LOCK_NB) == 0; }
+
+// Temporary files of earlier runs of the same file that no running process
+// holds: runs killed before their end. They would fill the folder over months.
+void RemoveTemporariosAbandonados(const QString& caminhoFinal, const QString& proprio)
+{
+    const QFileInfo final(caminhoFinal);
+    const QStringList nomes = final.dir().entryList({final.fileName() + QStringLiteral(".tmp-*")}, QDir::Files);
+    for (const QString& nome : nomes) {
+        QFile temporario(final.dir().filePath(nome));
+        if (temporario.fileName() == proprio || !temporario.open(QIODevice::ReadOnly)) continue;
+        if (Trava(temporario.handle())) temporario.remove();
+    }
+}
+
 }  // namespace
 
 ArquivoExportacao::ArquivoExportacao(const QString& caminhoFinal) : caminhoFinal_(caminhoFinal)
@@ -34,8 +78,11 @@ ArquivoExportacao::ArquivoExportacao(const QString& caminhoFinal) : caminhoFinal
     for (int tentativa = 0; tentativa < 10; ++tentativa) {
         const QString sufixo = QString::number(QRandomGenerator::global()->generate(), 16);
         temporario_.setFileName(caminhoFinal_ + QStringLiteral(".tmp-") + sufixo);
-        if (temporario_.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (temporario_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            Trava(temporario_.handle());
+            RemoveTemporariosAbandonados(caminhoFinal_, temporario_.fileName());
             return;
+        }
         if (!temporario_.exists())
             break;
     }
@@ -67,22 +114,58 @@ void ArquivoExportacao::escreveLinha(const QString& linha)
     for (qsizetype posicao : posicoes)
         substituidos_.append({numero, static_cast<int>(posicao) + 1, linha[posicao]});
     bytes += "\r\n";
+    errno = 0;
     if (temporario_.write(bytes) != bytes.size())
-        throw ErroArquivo(QStringLiteral("Erro ao gravar o arquivo %1: %2")
-                              .arg(temporario_.fileName(), temporario_.errorString()));
+        throw ErroGravacao(temporario_, errno);
     linhas_ = numero;
 }
 
 void ArquivoExportacao::conclui()
 {
+    poeNoLugar();
+    confirma();
+}
+
+void ArquivoExportacao::poeNoLugar()
+{
+    errno = 0;
     if (!temporario_.flush())
-        throw ErroArquivo(QStringLiteral("Erro ao gravar o arquivo %1: %2")
-                              .arg(temporario_.fileName(), temporario_.errorString()));
+        throw ErroGravacao(temporario_, errno);
     temporario_.close();
-    if (const std::error_code erro = Renomeia(temporario_.fileName(), caminhoFinal_))
+    if (QFile::exists(caminhoFinal_)) {
+        const QString anterior = caminhoFinal_ + QStringLiteral(".anterior");
+        if (!GuardaCopia(caminhoFinal_, anterior))
+            throw ErroArquivo(QStringLiteral("Não foi possível guardar o arquivo anterior como %1").arg(anterior));
+        caminhoAnterior_ = anterior;
+    }
+    if (const std::error_code erro = Renomeia(temporario_.fileName(), caminhoFinal_)) {
+        if (!caminhoAnterior_.isEmpty()) QFile::remove(std::exchange(caminhoAnterior_, QString()));
         throw ErroArquivo(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
                               .arg(caminhoFinal_, QString::fromStdString(erro.message())));
+    }
     finalizado_ = true;
+}
+
+void ArquivoExportacao::confirma()
+{
+    if (!caminhoAnterior_.isEmpty()) QFile::remove(std::exchange(caminhoAnterior_, QString()));
+}
+
+QString ArquivoExportacao::desfaz()
+{
+    const QString novo = caminhoFinal_ + QStringLiteral(".incompleto");
+    const QString anterior = std::exchange(caminhoAnterior_, QString());
+    if (anterior.isEmpty()) {
+        if (Renomeia(caminhoFinal_, novo))
+            return QStringLiteral("O novo arquivo ficou em %1.").arg(caminhoFinal_);
+        return QStringLiteral("O arquivo %1 não foi criado; o novo conteúdo foi mantido em %2.").arg(caminhoFinal_, novo);
+    }
+    const bool novoGuardado = GuardaCopia(caminhoFinal_, novo);
+    if (Renomeia(anterior, caminhoFinal_))
+        return QStringLiteral("O arquivo %1 já é o novo; o anterior ficou em %2.").arg(caminhoFinal_, anterior);
+    const QString restaurado = QStringLiteral("O arquivo anterior foi restaurado em %1").arg(caminhoFinal_);
+    return novoGuardado ? restaurado + QStringLiteral("; o novo conteúdo foi mantido em %1.").arg(novo)
+                        : restaurado + QLatin1Char('.');
 }
 
 QString ArquivoExportacao::abandona(const QString& nomeIncompleto)

@@ -38,6 +38,15 @@ public:
 
     // Closes the file and renames it over the final name in one step.
     void conclui();
+    // The same in two steps, for a file that must change together with the
+    // database: poeNoLugar() puts the new file in place and keeps the earlier
+    // one (if any) aside as "<final name>.anterior"; then either confirma()
+    // drops the earlier one, or desfaz() puts it back and keeps the new
+    // output as "<final name>.incompleto". desfaz() never raises and returns
+    // the state it left, as a sentence for the failure message.
+    void poeNoLugar();
+    void confirma();
+    QString desfaz();
     // Closes the file and keeps it as `nomeIncompleto` (by default
     // "<final name>.incompleto", replacing an older one). Never raises: it
     // runs inside failure handlers. Returns where the partial output stays.
@@ -45,6 +54,7 @@ public:
 
 private:
     QString caminhoFinal_;
+    QString caminhoAnterior_;  // the earlier file kept aside, while one is
     QFile temporario_;
     int linhas_ = 0;
     bool finalizado_ = false;

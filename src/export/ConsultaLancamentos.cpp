@@ -37,6 +37,13 @@ const QString sqlLancamentos = QStringLiteral(
 
 }  // namespace
 
+QString SqlContagemLancamentos(const QString& filtro)
+{
+    return QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE A INNER JOIN TABEMPRESA B ON B.EMPRESA = A.UG"
+                          " WHERE A.SEQUENCIA IS NOT NULL ") +
+           filtro;
+}
+
 QString SqlLancamentos(const QString& referencia, const QString& filtro)
 {
     const bool loa = referencia == QLatin1String("901");

@@ -9,4 +9,8 @@ namespace qarpa {
 // integers and the period's dates.
 QString SqlLancamentos(const QString& referencia, const QString& filtro);
 
+// A cheap count of the entries the statement reads (the journal and its
+// entity only, none of the lookups), for the progress bar.
+QString SqlContagemLancamentos(const QString& filtro);
+
 }  // namespace qarpa

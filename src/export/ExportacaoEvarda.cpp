@@ -32,6 +32,7 @@ void ExportacaoEvarda::iniciaEstado(const ParametrosExportacao& novos) {
     Arquivo.reset();
     tiposFeitos = 0;
     mensagemFinal_.clear();
+    estadoArquivo_.clear();
     temLinhaStatus_ = false;
 }
 
@@ -102,7 +103,14 @@ void ExportacaoEvarda::escreveArquivo() {
     Filtro = periodo.Filtro;
 
     MontaListaPessoas(*this);
-    SequenciaContabil = periodo.anterior.isEmpty() ? 0 : LeSequenciaContabil(dm, periodo.anterior, Entidade);
+    if (!periodo.anterior.isEmpty()) {
+        const SequenciaGravada anterior = LeSequenciaContabil(dm, periodo.anterior, Entidade);
+        if (!anterior.possivel)
+            inconsistencia(QString::fromUtf8("Sequência contábil gravada impossível (\"%1\") para a Referência %2 e a "
+                                             "Entidade %3 (QARPA_PARAM): a numeração recomeça em 1.")
+                               .arg(anterior.texto, periodo.anterior, Entidade));
+        SequenciaContabil = anterior.numero;
+    }
 
     Arquivo = std::make_unique<ArquivoExportacao>(QDir(parametros.pasta).filePath(periodo.nomeArquivo));
     Registro_000(*this);
@@ -112,14 +120,22 @@ void ExportacaoEvarda::escreveArquivo() {
     Registro_999(*this);
     reportaSubstituidos();
 
-    // The number is stored and the file put in place together: a failure
-    // of either leaves both as they were.
+    // The number is stored and the file put in place together: the earlier
+    // file stays aside until the commit has succeeded and comes back when it
+    // fails, so a failure of either leaves both as they were.
     dm.Conexao.Open();
     fb::Transacao transacao(dm.Conexao.anexo(), fb::ModoTransacao::Escrita);
     GravaSequenciaContabil(transacao, Referencia, Entidade, SequenciaContabil);
-    Arquivo->conclui();
+    Arquivo->poeNoLugar();
+    try {
+        transacao.commit();
+    } catch (const Erro&) {
+        estadoArquivo_ = Arquivo->desfaz();
+        Arquivo.reset();
+        throw;
+    }
+    Arquivo->confirma();
     Arquivo.reset();
-    transacao.commit();
 }
 
 void ExportacaoEvarda::reportaSubstituidos() {
@@ -131,16 +147,20 @@ void ExportacaoEvarda::reportaSubstituidos() {
                            .arg(s.coluna));
 }
 
+// The message says what became of the file and of the stored number.
 ResultadoExportacao ExportacaoEvarda::falhou(const QString& mensagem) {
     if (temLinhaStatus_) observador.statusFalhou();
-    QString texto = QString::fromUtf8("Erro na Geração dos Arquivos!\r\rDescrição do Erro: ") + mensagem;
     if (Arquivo) {
         const QString mantido = Arquivo->abandona();
         Arquivo.reset();
-        texto += QString::fromUtf8("\r\rO arquivo incompleto foi mantido em ") + QDir::toNativeSeparators(mantido) +
-                 QString::fromUtf8("; o arquivo anterior não foi alterado.");
+        estadoArquivo_ = QString::fromUtf8("O arquivo incompleto foi mantido em ") + QDir::toNativeSeparators(mantido) +
+                         QString::fromUtf8("; o arquivo anterior não foi alterado.");
     }
-    caixa(QStringLiteral("Erro"), texto, Icone::Erro);
+    if (estadoArquivo_.isEmpty()) estadoArquivo_ = QString::fromUtf8("Nenhum arquivo foi gravado.");
+    caixa(QStringLiteral("Erro"), QString::fromUtf8("Erro na Geração dos Arquivos!\r\rDescrição do Erro: ") + mensagem +
+                                      QStringLiteral("\r\r") + estadoArquivo_ +
+                                      QString::fromUtf8(" O número sequencial contábil não foi gravado."),
+          Icone::Erro);
     return ResultadoExportacao::Falhou;
 }
 

@@ -81,6 +81,7 @@ private:
     ResultadoExportacao falhou(const QString& mensagem);
 
     QString mensagemFinal_;
+    QString estadoArquivo_;  // what a failure left of the file, for its message
     bool temLinhaStatus_ = false;  // a status row exists that a failure marks
 };
 

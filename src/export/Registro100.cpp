@@ -27,15 +27,17 @@ namespace {
 constexpr int LinhasEntreVerificacoes = 256;
 
 // Ten characters in place, zero-filled on the left; a wider number keeps
-// its leftmost ten.
+// its leftmost ten. Digits only, as every "I" field: no sign.
 void EscreveNumero(QString& linha, int posicao, qint64 numero)
 {
     char texto[24];
     const char* fim = std::to_chars(texto, texto + sizeof texto, numero).ptr;
-    const int tamanho = std::min(int(fim - texto), 10);
+    const char* inicio = texto;
+    if (*inicio == '-') ++inicio;
+    const int tamanho = std::min(int(fim - inicio), 10);
     QChar* destino = linha.data() + posicao;
     std::fill_n(destino, 10 - tamanho, QLatin1Char('0'));
-    for (int i = 0; i < tamanho; ++i) destino[10 - tamanho + i] = QLatin1Char(texto[i]);
+    for (int i = 0; i < tamanho; ++i) destino[10 - tamanho + i] = QLatin1Char(inicio[i]);
 }
 
 }  // namespace
@@ -52,6 +54,14 @@ void Registro_100(ExportacaoEvarda& run)
     if (!transacao) transacao = &propria.emplace(run.dm.Conexao.anexo(), fb::ModoTransacao::Leitura);
 
     const LicitacoesExportacao licitacoes(*transacao);
+    // The second bar counts the rows fetched, then the lines written.
+    int previstas = 0;
+    {
+        fb::Comando contagem(*transacao, SqlContagemLancamentos(run.Filtro));
+        contagem.executa();
+        if (contagem.proxima()) previstas = contagem.valor(0).value_or(QString()).toInt();
+    }
+    run.observador.progressoLinhas(0, previstas);
     fb::Comando consulta(*transacao, SqlLancamentos(run.Referencia, run.Filtro));
     consulta.executa();
     MontadorRegistro100 montador(run, consulta, pessoas, licitacoes);
@@ -72,7 +82,10 @@ void Registro_100(ExportacaoEvarda& run)
     });
     int total = 0;
     while (consulta.proxima()) {
-        if (++total % LinhasEntreVerificacoes == 0) run.verificaCancelamento();
+        if (++total % LinhasEntreVerificacoes == 0) {
+            run.verificaCancelamento();
+            run.observador.progressoLinhas(total, std::max(previstas, total));
+        }
         renderizacao.acrescenta(consulta);
     }
     renderizacao.conclui();
@@ -85,12 +98,13 @@ void Registro_100(ExportacaoEvarda& run)
     pendentes.ordena(posicao);
 
     const auto& entradas = pendentes.entradas();
+    const int escrever = int(entradas.size());
+    run.observador.progressoLinhas(0, escrever);
     std::size_t proxima = 0;
     QString linha;
     QStringList mensagens;
     for (const quint32 grupo : ordem) {
         run.verificaCancelamento();
-        run.observador.progressoLinhas(0, total);
         for (const bool credito : {false, true}) {
             run.verificaCancelamento();
             for (; proxima < entradas.size() && entradas[proxima].grupo == grupo &&
@@ -102,9 +116,11 @@ void Registro_100(ExportacaoEvarda& run)
                 EscreveNumero(linha, montador.posicaoSequenciaContabil(), ++run.SequenciaContabil);
                 for (const QString& mensagem : mensagens) run.inconsistencia(mensagem);
                 run.Arquivo->escreveLinha(linha);
+                if (proxima % LinhasEntreVerificacoes == 0) run.observador.progressoLinhas(int(proxima), escrever);
             }
         }
     }
+    run.observador.progressoLinhas(escrever, escrever);
     run.Fecha_arq(total);
 }
 

@@ -5,16 +5,23 @@
 
 namespace qarpa {
 
-qint64 LeSequenciaContabil(TDM& dm, const QString& periodo, const QString& entidade) {
+SequenciaGravada LeSequenciaContabil(TDM& dm, const QString& periodo, const QString& entidade) {
     DatasetCliente& consulta = dm.CdsAux;
     consulta.Close();
     consulta.CommandText = "SELECT * FROM QARPA_PARAM WHERE QUAD = ? AND UG = ?";
     consulta.Params = {periodo, entidade};
     consulta.Open();
-    const qint64 sequencia = consulta.vazio() ? 0 : consulta.texto(QStringLiteral("SEQUENCIA")).toLongLong();
+    SequenciaGravada gravada;
+    if (!consulta.vazio()) {
+        gravada.texto = consulta.texto(QStringLiteral("SEQUENCIA")).trimmed();
+        bool numero = false;
+        const qint64 valor = gravada.texto.toLongLong(&numero);
+        gravada.possivel = numero && valor >= 0 && valor <= MaiorSequenciaContabil;
+        if (gravada.possivel) gravada.numero = valor;
+    }
     consulta.Close();
     consulta.Params.clear();
-    return sequencia;
+    return gravada;
 }
 
 void GravaSequenciaContabil(fb::Transacao& transacao, const QString& periodo, const QString& entidade,

@@ -21,25 +21,36 @@ QMessageBox::Icon IconeQt(Icone icone) {
     return QMessageBox::NoIcon;
 }
 
-QWidget* JanelaDona(Dono dono) { return dono == Dono::Aplicacao ? QApplication::activeWindow() : nullptr; }
-
 }  // namespace
 
+QWidget* DialogosQt::dona() const {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return principal_ ? principal_.data() : QApplication::activeWindow();
+}
+
+void DialogosQt::silencia() {
+    silenciado_ = true;
+    for (QWidget* janela : QApplication::topLevelWidgets())
+        if (auto* dialogo = qobject_cast<QDialog*>(janela); dialogo && dialogo->isVisible()) dialogo->reject();
+}
+
 void DialogosQt::mensagem(const CaixaMensagem& caixa) {
+    if (silenciado_) return;
     QMessageBox box(IconeQt(caixa.icone), caixa.titulo, TextoTela(caixa.texto), QMessageBox::Ok,
-                    JanelaDona(caixa.dono));
+                    caixa.dono == Dono::Aplicacao ? dona() : nullptr);
     box.exec();
 }
 
 bool DialogosQt::confirma(const QString& titulo, const QString& texto) {
-    QMessageBox box(QMessageBox::Question, titulo, TextoTela(texto), QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
+    if (silenciado_) return false;
+    QMessageBox box(QMessageBox::Question, titulo, TextoTela(texto), QMessageBox::Yes | QMessageBox::No, dona());
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
 std::optional<QString> DialogosQt::escolhePasta(const QString& titulo, const QString& pastaInicial) {
-    const QString pasta = QFileDialog::getExistingDirectory(QApplication::activeWindow(), titulo, pastaInicial);
+    if (silenciado_) return std::nullopt;
+    const QString pasta = QFileDialog::getExistingDirectory(dona(), titulo, pastaInicial);
     if (pasta.isEmpty()) return std::nullopt;
     return pasta;
 }

@@ -10,9 +10,18 @@
 #include "fixtures/ExecutaSqlTeste.h"
 #include "ui/DialogosQt.h"
 #include "ui/ModaisRoteirizados.h"
+#include "ui/VigiaGeracao.h"
+#include "ui/gerador/TFrmGerador.h"
 
+#include <QComboBox>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QPointer>
+#include <QProcess>
+#include <QTreeWidget>
+#include <csignal>
+#include <functional>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -49,6 +58,34 @@ void Clica(QWidget& janela, const char* nome) {
     QVERIFY2(botao, nome);
     QTest::mouseClick(botao, Qt::LeftButton);
 }
+
+// The main window with the real generator button, a generator opened by it
+// with a consolidated year-end run chosen into the module's folder "saida".
+struct GeradorAberto {
+    explicit GeradorAberto(ModuloTeste& modulo) : modulo(modulo), janela(modulo.inicia()) {
+        janela.defineFabricaGerador([&modulo] { return new TFrmGerador(*modulo.dm, modulo.dialogos); });
+        Clica(janela, "btngerar");
+        gerador = qobject_cast<TFrmGerador*>(janela.areaMdi()->subWindowList().constFirst()->widget());
+        saida = modulo.raiz.filePath(QStringLiteral("saida"));
+        QDir().mkpath(saida);
+        gerador->findChild<QComboBox*>(QStringLiteral("CbMes"))->setCurrentIndex(4);
+        modulo.dialogos.proximaPasta(saida);
+        Clica(*gerador, "SB");
+    }
+    // Runs the export and calls acao once, when the journal row has opened.
+    void geraEDurante(const std::function<void()>& acao) {
+        DuranteOsLancamentos(*gerador, [this] { Clica(*gerador, "btnconfirma"); }, acao);
+    }
+    QString arquivoFinal() const { return saida + QStringLiteral("/BALANCOGERAL.TXT"); }
+    bool semTemporarios() const { return !QDir(saida).entryList(QDir::Files).join(' ').contains(QStringLiteral(".tmp-")); }
+
+    ModuloTeste& modulo;
+    TFrmPrincipalPA8& janela;
+    QPointer<TFrmGerador> gerador;
+    QString saida;
+};
+
+const QString PerguntaDaGeracao = QString::fromUtf8("Existe uma geração em andamento. Deseja cancelá-la?");
 
 }  // namespace
 
@@ -278,6 +315,114 @@ private slots:
         QMdiSubWindow* filho = janela.areaMdi()->subWindowList().first();
         QCOMPARE(filho->widget()->objectName(), QStringLiteral("FrmGerador2"));
         QVERIFY(filho->isMaximized());
+    }
+
+    // Clicking "Gerador TXT" during a run once destroyed the generator under
+    // its own run: now the running window comes to the front and its run
+    // ends normally.
+    void generatorButtonDuringARunBringsTheRunningWindowToTheFront() {
+        ModuloTeste modulo;
+        GeradorAberto aberto(modulo);
+        bool mesmaJanela = false;
+        aberto.geraEDurante([&] {
+            Clica(aberto.janela, "btngerar");
+            const QList<QMdiSubWindow*> filhos = aberto.janela.areaMdi()->subWindowList();
+            mesmaJanela = filhos.size() == 1 && filhos.first()->widget() == aberto.gerador &&
+                          aberto.janela.areaMdi()->activeSubWindow() == filhos.first();
+        });
+        QVERIFY(mesmaJanela);
+        QVERIFY(aberto.gerador);
+        QVERIFY(modulo.dialogos.perguntas.empty());
+        QVERIFY(!modulo.dialogos.textos().last().startsWith(QString::fromUtf8("Erro na Geração")));
+        QVERIFY(QFile::exists(aberto.arquivoFinal()));
+        QVERIFY(aberto.semTemporarios());
+    }
+
+    void statusListShowsTheFiveRecordTypes_data() {
+        QTest::addColumn<QSize>("tamanho");
+        QTest::newRow("default") << QSize(1237, 703);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+    }
+
+    void statusListShowsTheFiveRecordTypes() {
+        QFETCH(QSize, tamanho);
+        ModuloTeste modulo;
+        modulo.janela().resize(tamanho);
+        GeradorAberto aberto(modulo);
+        Clica(*aberto.gerador, "btnconfirma");
+        const auto* arquivos = aberto.gerador->findChild<QTreeWidget*>(QStringLiteral("lstArqs"));
+        QCOMPARE(arquivos->topLevelItemCount(), 5);
+        // Top to bottom inside the list (the columns may need the horizontal scroll bar).
+        QTRY_VERIFY(arquivos->visualItemRect(arquivos->topLevelItem(4)).bottom() < arquivos->viewport()->height());
+        QVERIFY(arquivos->visualItemRect(arquivos->topLevelItem(0)).top() >= 0);
+    }
+
+    void closingTheMainWindowDuringARun_data() {
+        QTest::addColumn<bool>("cancela");
+        QTest::newRow("yes: cancelled, then closed") << true;
+        QTest::newRow("no: the run goes on") << false;
+    }
+
+    // The main window's close (its close button, Alt+F4) asks through the
+    // running generator; on Yes the run ends through its cancel path and the
+    // program closes after it.
+    void closingTheMainWindowDuringARun() {
+        QFETCH(bool, cancela);
+        ModuloTeste modulo;
+        GeradorAberto aberto(modulo);
+        modulo.dialogos.proximaResposta(cancela);
+        aberto.geraEDurante([&] { aberto.janela.close(); });
+
+        QCOMPARE(modulo.dialogos.perguntas, (std::vector<Pergunta>{{QString::fromUtf8("Atenção"), PerguntaDaGeracao}}));
+        QCOMPARE(modulo.dialogos.textos().last().startsWith(
+                     QString::fromUtf8("Erro na Geração dos Arquivos!\r\rDescrição do Erro: Operation aborted")),
+                 cancela);
+        QVERIFY(aberto.semTemporarios());
+        if (cancela) {
+            QTRY_VERIFY(!aberto.janela.isVisible());
+            QVERIFY(!aberto.gerador);
+            QVERIFY(!QFile::exists(aberto.arquivoFinal()));
+        } else {
+            QTest::qWait(50);
+            QVERIFY(aberto.janela.isVisible());
+            QVERIFY(aberto.gerador && aberto.gerador->isVisible());
+        }
+    }
+
+    // A termination signal (session logout, kill) asks nothing: the run is
+    // cancelled through its cancel path, then the window closes.
+    void terminationCancelsTheRunWithoutQuestions() {
+        ModuloTeste modulo;
+        GeradorAberto aberto(modulo);
+        aberto.geraEDurante([&] { aberto.janela.Encerra(); });
+        QVERIFY(modulo.dialogos.perguntas.empty());
+        QVERIFY(modulo.dialogos.textos().last().contains(QStringLiteral("Operation aborted")));
+        QTRY_VERIFY(!aberto.janela.isVisible());
+        QVERIFY(aberto.semTemporarios());
+    }
+
+    // The desktop program as a process: SIGTERM ends it cleanly (exit 0,
+    // its attachment closed) instead of being swallowed by the client library.
+    void sigtermEndsTheDesktopProgram() {
+        ModuloTeste modulo;
+        const QString outras = QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0 AND "
+                                              "MON$ATTACHMENT_ID <> CURRENT_CONNECTION");
+        QProcess qarpa;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        qarpa.setProcessEnvironment(ambiente);
+        qarpa.start(QStringLiteral(QARPA_DESKTOP), {QStringLiteral("--config"), modulo.bancos.pasta});
+        QVERIFY(qarpa.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(modulo.consulta(outras).toInt() > 0, 60000);
+        // The program replaces the library's handlers right after its start-up.
+        for (int tentativa = 0; tentativa < 100 && qarpa.state() != QProcess::NotRunning; ++tentativa) {
+            ::kill(static_cast<pid_t>(qarpa.processId()), SIGTERM);
+            qarpa.waitForFinished(300);
+        }
+        QCOMPARE(qarpa.state(), QProcess::NotRunning);
+        QCOMPARE(qarpa.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(qarpa.exitCode(), 0);
+        QCOMPARE(modulo.consulta(outras), QStringLiteral("0"));
     }
 
     void waitWindow() {

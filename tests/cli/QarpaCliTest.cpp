@@ -82,7 +82,10 @@ TEST_F(QarpaCli, FailedPreChecksExit2PrintingTheMemoAndTheBox) {
 }
 
 TEST_F(QarpaCli, UnknownEntityIsBadUsageAndAMissingDatabaseFailsTheRun) {
-    EXPECT_EQ(exporta({"--referencia", "401", "--entidade", "9"}).codigo, 64);
+    const Execucao uso = exporta({"--referencia", "401", "--entidade", "9"});
+    EXPECT_EQ(uso.codigo, 64);
+    EXPECT_TRUE(uso.saida.isEmpty()) << "usage errors go to standard error";
+    EXPECT_EQ(uso.erros, QString::fromUtf8("qarpa-cli: entidade 9 não cadastrada\n"));
 
     QFile::remove(bancos.host);
     const Execucao run = exporta({"--referencia", "401"});

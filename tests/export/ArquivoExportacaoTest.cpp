@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <sys/file.h>
 
 namespace qarpa {
 namespace {
@@ -161,6 +164,48 @@ TEST_F(ExportFile, AbandonsUnderTheGivenNameOrWhenDestroyedUnfinished)
     EXPECT_TRUE(Le(final + QStringLiteral(".incompleto")).startsWith("b"));
     EXPECT_FALSE(QFile::exists(final));
     EXPECT_EQ(Arquivos().size(), 2);
+}
+
+// Runs killed before their end leave their temporary files; a new run of
+// the same file removes those that no running process holds.
+TEST_F(ExportFile, RemovesTemporaryFilesOfKilledRunsOnly)
+{
+    Grava(final + QStringLiteral(".tmp-morto"), "de uma execução interrompida");
+    Grava(final + QStringLiteral(".tmp-vivo"), "de uma execução em andamento");
+    Grava(pasta.filePath(QStringLiteral("LOA.TXT.tmp-outro")), "de outro arquivo");
+    QFile emAndamento(final + QStringLiteral(".tmp-vivo"));
+    ASSERT_TRUE(emAndamento.open(QIODevice::ReadOnly));
+    ASSERT_EQ(::flock(emAndamento.handle(), LOCK_EX | LOCK_NB), 0);
+
+    ArquivoExportacao arquivo(final);
+    const QString proprio = QFileInfo(arquivo.caminhoTemporario()).fileName();
+    EXPECT_EQ(Arquivos(), (QStringList{proprio, QStringLiteral("1QUADRIMESTRE.TXT.tmp-vivo"),
+                                       QStringLiteral("LOA.TXT.tmp-outro")}));
+    arquivo.conclui();
+}
+
+// A full disk is named as such, with its folder. Needs a small file system
+// of its own, mounted for the test (root only).
+TEST_F(ExportFile, FullDiskIsNamedWithItsFolder)
+{
+    const QString montagem = pasta.filePath(QStringLiteral("cheio"));
+    QDir().mkpath(montagem);
+    if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", montagem}) != 0)
+        GTEST_SKIP() << "cannot mount a small file system here";
+    struct Desmonta {
+        QString pasta;
+        ~Desmonta() { QProcess::execute(QStringLiteral("umount"), {pasta}); }
+    } desmonta{montagem};
+
+    try {
+        ArquivoExportacao arquivo(montagem + QStringLiteral("/BALANCOGERAL.TXT"));
+        for (int i = 0; i < 200; ++i) arquivo.escreveLinha(Linha(QString::number(i)));
+        arquivo.conclui();
+        ADD_FAILURE() << "200 lines fitted in 64 KiB";
+    } catch (const ErroArquivo& erro) {
+        EXPECT_TRUE(erro.mensagem().endsWith(QStringLiteral(": espaço insuficiente em disco na pasta ") + montagem))
+            << erro.what();
+    }
 }
 
 TEST_F(ExportFile, RaisesWhenTheFolderDoesNotExist)

@@ -2,8 +2,9 @@
 // sequence across periods, record 000 and 999, cancel and failure.
 #include "ExecucaoTeste.h"
 
-
 #include "../common/ImprimeQString.h"
+#include "common/Excecoes.h"
+#include "fixtures/ExecutaSqlTeste.h"
 
 #include <QFile>
 
@@ -87,6 +88,26 @@ TEST_F(Execucao, AccountingSequenceContinuesAcrossTheFourMonthPeriods) {
     EXPECT_EQ(SequenciasContabeis(linhas("BALANCOGERAL.TXT")).first(), 1);
 }
 
+// A number stored by some other program that the ten-digit field cannot
+// hold is an inconsistency; the numbering starts again at 1, digits only.
+TEST_F(Execucao, ImpossibleStoredSequenceIsAnInconsistencyNamingPeriodAndEntity) {
+    dm->SQL("INSERT INTO QARPA_PARAM (QUAD, UG, SEQUENCIA) VALUES ('401', '1', -10)");
+    EXPECT_EQ(exporta(ItemReferencia("402"), 1), ResultadoExportacao::ComInconsistencias);
+    EXPECT_TRUE(gravador.memo.contains(QString::fromUtf8(
+        "Sequência contábil gravada impossível (\"-10\") para a Referência 401 e a Entidade 1 (QARPA_PARAM): a "
+        "numeração recomeça em 1.")))
+        << gravador.memo.join('\n').toStdString();
+    const QList<qint64> numeros = SequenciasContabeis(linhas("2QUADRIMESTRE.TXT"));
+    ASSERT_FALSE(numeros.isEmpty());
+    EXPECT_EQ(numeros.first(), 1);
+    for (const QString& linha : linhas("2QUADRIMESTRE.TXT")) {
+        if (linha.startsWith("100")) {
+            EXPECT_FALSE(linha.mid(25, 10).contains('-')) << linha.toStdString();
+        }
+    }
+    EXPECT_EQ(sequenciaGravada("402", "1"), numeros.size());
+}
+
 TEST_F(Execucao, ConsolidatedFileKeepsItsSequenceUnderUgZero) {
     dm->SQL("INSERT INTO QARPA_PARAM (QUAD, UG, SEQUENCIA) VALUES ('401', '1', 500)");
     EXPECT_EQ(exporta(ItemReferencia("402"), 0), ResultadoExportacao::Sucesso);
@@ -168,12 +189,70 @@ TEST_F(Execucao, CancelDuringTheRunKeepsThePartialOutputAndStoresNoSequence) {
     EXPECT_EQ(sequenciaGravada("402", "1"), -1);
 }
 
+// The new file and the stored number change together. The commit fails
+// here because the connection is shut down from inside it: a commit
+// trigger that ends its own attachment through another one.
+TEST_F(Execucao, FailedCommitPutsTheEarlierFileBackAndSaysSo) {
+    for (const bool haviaAnterior : {true, false}) {
+        SCOPED_TRACE(haviaAnterior ? "earlier file" : "no earlier file");
+        recria(2016);
+        QDir(destino).removeRecursively();
+        QDir().mkpath(destino);
+        ExecutaSqlTeste(bancos.host, QStringLiteral(R"(
+SET TERM ^;
+CREATE TRIGGER FALHA_NA_CONFIRMACAO ON TRANSACTION COMMIT AS
+BEGIN
+  IF (EXISTS (SELECT 1 FROM QARPA_PARAM WHERE QUAD = '402')) THEN
+    EXECUTE STATEMENT 'DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ' || CURRENT_CONNECTION
+      ON EXTERNAL '%1' AS USER 'SYSDBA' PASSWORD 'x';
+END^
+SET TERM ;^
+COMMIT;)").arg(bancos.host));
+        const QString final = destino + "/2QUADRIMESTRE.TXT";
+        if (haviaAnterior) {
+            QFile anterior(final);
+            ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+            anterior.write("entregue antes");
+        }
+
+        EXPECT_EQ(exporta(ItemReferencia("402"), 1), ResultadoExportacao::Falhou);
+
+        ASSERT_EQ(gravador.caixas.size(), 1u);
+        const QString texto = gravador.caixas[0].texto;
+        EXPECT_TRUE(texto.startsWith(QString::fromUtf8("Erro na Geração dos Arquivos!\r\rDescrição do Erro: "))) << texto.toStdString();
+        EXPECT_TRUE(texto.endsWith(QString::fromUtf8(" O número sequencial contábil não foi gravado."))) << texto.toStdString();
+        const QString novo = final + ".incompleto";
+        EXPECT_TRUE(linhas("2QUADRIMESTRE.TXT.incompleto").last().startsWith("999"));
+        if (haviaAnterior) {
+            EXPECT_TRUE(texto.contains(QString::fromUtf8("O arquivo anterior foi restaurado em %1; o novo conteúdo foi "
+                                                         "mantido em %2.").arg(final, novo)))
+                << texto.toStdString();
+            QFile anterior(final);
+            ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
+            EXPECT_EQ(anterior.readAll(), "entregue antes");
+        } else {
+            EXPECT_TRUE(texto.contains(QString::fromUtf8("O arquivo %1 não foi criado; o novo conteúdo foi mantido em %2.")
+                                           .arg(final, novo)))
+                << texto.toStdString();
+            EXPECT_FALSE(QFile::exists(final));
+        }
+        EXPECT_EQ(QDir(destino).entryList(QDir::Files).size(), haviaAnterior ? 2 : 1) << "nothing else left";
+        try {
+            dm->Conexao.Close();
+        } catch (const Erro&) {
+            // The attachment was shut down: nothing is left to detach.
+        }
+        EXPECT_EQ(sequenciaGravada("402", "1"), -1);
+    }
+}
+
 TEST_F(Execucao, FailureBeforeTheFileExistsNamesNoPartialOutput) {
     dm->SQL("UPDATE CADCLI SET MEXER = '16'");
     EXPECT_EQ(exporta(ItemReferencia("401"), 1), ResultadoExportacao::Falhou);
     ASSERT_EQ(gravador.caixas.size(), 1u);
     EXPECT_EQ(gravador.caixas[0].texto,
-              QString::fromUtf8("Erro na Geração dos Arquivos!\r\rDescrição do Erro: '16' is not a valid year"));
+              QString::fromUtf8("Erro na Geração dos Arquivos!\r\rDescrição do Erro: '16' is not a valid year\r\rNenhum "
+                                "arquivo foi gravado. O número sequencial contábil não foi gravado."));
     EXPECT_TRUE(QDir(destino).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(gravador.status.isEmpty()) << "no status row to mark";
 }

@@ -9,6 +9,7 @@
 #include "fixtures/ExecutaSqlTeste.h"
 
 #include <QFile>
+#include <algorithm>
 #include <map>
 
 namespace qarpa::teste {
@@ -18,21 +19,22 @@ class ObservadorGravado : public ObservadorExportacao {
 public:
     QStringList memo;
     std::vector<int> contagens;
-    int gruposAntesDoCancelamento = -1;  // cancels once this many groups started
-    bool cancelaNaBusca = false;          // cancels at the first look, while rows are fetched
-    int gruposIniciados = 0;
+    bool cancelaNaEscrita = false;  // cancels once the lines are being written, before the first group
+    bool cancelaNaBusca = false;    // cancels at the first look, while rows are fetched
+    // The second bar as it was set: it starts from zero twice, for the rows
+    // fetched and then for the lines written.
+    std::vector<std::pair<int, int>> barra;
+    bool escritaIniciada() const {
+        return std::count_if(barra.begin(), barra.end(), [](const auto& p) { return p.first == 0; }) >= 2;
+    }
 
     void linhaMemo(const QString& texto) override { memo << texto; }
     void statusAberto(const QString&) override {}
     void statusFechado(int registros, const QString&, ImagemStatus) override { contagens.push_back(registros); }
     void statusFalhou() override {}
     void progressoTipos(int, int) override {}
-    void progressoLinhas(int feitas, int) override {
-        if (feitas == 0) ++gruposIniciados;
-    }
-    bool cancelamentoPedido() override {
-        return cancelaNaBusca || (gruposAntesDoCancelamento >= 0 && gruposIniciados >= gruposAntesDoCancelamento);
-    }
+    void progressoLinhas(int feitas, int total) override { barra.emplace_back(feitas, total); }
+    bool cancelamentoPedido() override { return cancelaNaBusca || (cancelaNaEscrita && escritaIniciada()); }
 };
 
 // One journal line; `extras` gives further columns as SQL literals.
@@ -258,6 +260,15 @@ TEST_F(Registro100, MuitasLinhasEmOrdemDeGrupoEDeChegada)
     }
     EXPECT_EQ(valores, esperados);
     EXPECT_EQ(observador.contagens, std::vector<int>{quantidade});
+    // The second bar moves while the rows are fetched (against a cheap
+    // count) and again while the lines are written, and ends full.
+    const auto& barra = observador.barra;
+    const auto escrita = std::find_if(barra.begin() + 1, barra.end(), [](const auto& p) { return p.first == 0; });
+    ASSERT_NE(escrita, barra.end());
+    EXPECT_EQ(barra.front(), std::make_pair(0, quantidade));
+    EXPECT_TRUE(std::any_of(barra.begin(), escrita, [](const auto& p) { return p.first > 0 && p.first < p.second; }));
+    EXPECT_TRUE(std::any_of(escrita, barra.end(), [](const auto& p) { return p.first > 0 && p.first < p.second; }));
+    EXPECT_EQ(barra.back(), std::make_pair(quantidade, quantidade));
 }
 
 TEST_F(Registro100, ErroAoMontarUmaLinhaChegaComSuaMensagem)
@@ -269,7 +280,7 @@ TEST_F(Registro100, ErroAoMontarUmaLinhaChegaComSuaMensagem)
     } catch (const ErroConversao& erro) {
         EXPECT_EQ(erro.mensagem(), "'A' is not a valid integer value");
     }
-    EXPECT_EQ(observador.gruposIniciados, 0);
+    EXPECT_FALSE(observador.escritaIniciada());
 }
 
 TEST_F(Registro100, CancelamentoDuranteABusca)
@@ -277,7 +288,7 @@ TEST_F(Registro100, CancelamentoDuranteABusca)
     lancaEmSerie(3000);
     observador.cancelaNaBusca = true;
     EXPECT_THROW(escreve("999"), Abortado);
-    EXPECT_EQ(observador.gruposIniciados, 0);
+    EXPECT_FALSE(observador.escritaIniciada());
     run->Arquivo->abandona(caminho);
     EXPECT_EQ(linhas().size(), 0);
 }
@@ -285,7 +296,7 @@ TEST_F(Registro100, CancelamentoDuranteABusca)
 TEST_F(Registro100, CancelamentoAntesDeUmGrupo)
 {
     lanca({{81, "10", 1, 0}, {82, "20", 2, 0}});
-    observador.gruposAntesDoCancelamento = 1;
+    observador.cancelaNaEscrita = true;
     EXPECT_THROW(escreve("999"), Abortado);
     run->Arquivo->abandona(caminho);
     EXPECT_EQ(linhas().size(), 0);

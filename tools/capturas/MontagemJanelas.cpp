@@ -1,6 +1,8 @@
 #include "MontagemJanelas.h"
 
+#include "common/TraducoesQt.h"
 #include "config/AmbienteConfig.h"
+#include "ui/AparenciaAplicacao.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,7 +20,9 @@ MontagemJanelas::MontagemJanelas(AplicacaoQarpa& aplicacao, const QString& pasta
     tratador_ = std::make_unique<TfrmAppException>(dialogos_, acoes_);
     aplicacao.Liga_AppException(tratador_.get());
     dm_ = std::make_unique<TDM>(dialogos_, acoes_);
-    aplicacao.setApplicationDisplayName("QAR/PA (" + TDM::VersaoExe() + ")");
+    aplicacao.setApplicationName("QAR/PA (" + TDM::VersaoExe() + ")");
+    CarregaTraducoesQt(aplicacao);
+    AplicaAparencia(aplicacao);
 
     principal_ = std::make_unique<TFrmPrincipalPA8>(*dm_, dialogos_, acoes_, QCoreApplication::applicationFilePath());
     principal_->defineFabricaGerador([this] { return new TFrmGerador(*dm_, dialogos_); });

@@ -1,11 +1,13 @@
 // Saves the documentation's screenshots on a demo database: the main window
 // once started, the main window with the generator maximised inside it
-// after a consolidated 1st four-month run, the entity register while a
-// court code is typed and with the type picker open over it, and the
-// municipality window. The modal windows are pictured over the main window
-// as a window manager would place them.
+// during a consolidated 1st four-month run (while the journal records are
+// written) and after it, the entity register while a court code is typed
+// and with the type picker open over it, and the municipality window. The
+// modal windows are pictured over the main window as a window manager would
+// place them.
 //   qarpa_capturas <folder holding MORV.INI> <destination of the export> <folder of the PNGs>
 #include "MontagemJanelas.h"
+#include "ui/VigiaGeracao.h"
 
 #include "ui/DigitaNaGrade.h"
 #include "ui/ModaisRoteirizados.h"
@@ -16,6 +18,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTableView>
+#include <QProgressBar>
 #include <QTest>
 #include <cstdio>
 
@@ -79,7 +82,18 @@ int main(int argc, char** argv) {
     Escolhe(Componente<QComboBox>(gerador, "cbent"), QStringLiteral("0000 - CONSOLIDADO"));
     dialogos.proximaPasta(argumentos[2]);
     Clica(gerador, "SB");
-    Clica(gerador, "btnconfirma");  // returns once the run is over
+    // Once the journal row has opened and its bar has moved, the window is
+    // saved in the middle of the run.
+    const auto& barra = Componente<QProgressBar>(gerador, "p2");
+    bool salvaDurante = false;
+    teste::DuranteOsLancamentos(
+        gerador, [&gerador] { Clica(gerador, "btnconfirma"); },
+        [&] {
+            Salva(principal, pngs.filePath(QStringLiteral("gerador-durante-execucao.png")));
+            salvaDurante = true;
+        },
+        [&barra] { return barra.value() > 0 && barra.value() < barra.maximum(); });
+    if (!salvaDurante) qWarning("the run ended before the journal records could be seen");
     QTest::qWait(200);
     Salva(principal, pngs.filePath(QStringLiteral("gerador-apos-execucao.png")));
 

@@ -136,7 +136,13 @@ void Carrega(Dataset& dataset, QXmlStreamReader& leitor)
         if (nome == QLatin1String("DATAPACKET")) {
             temPacote = true;
         } else if (nome == QLatin1String("FIELD")) {
-            campos.push_back(LeCampo(leitor.attributes()));
+            DefCampo campo = LeCampo(leitor.attributes());
+            // Fields are found by name, without regard to case: a second one would never be read.
+            if (std::any_of(campos.begin(), campos.end(), [&campo](const DefCampo& outro) {
+                    return outro.nome.compare(campo.nome, Qt::CaseInsensitive) == 0;
+                }))
+                PacoteInvalido(QStringLiteral("field '%1' is declared twice").arg(campo.nome));
+            campos.push_back(std::move(campo));
         } else if (nome == QLatin1String("ROW")) {
             const QXmlStreamAttributes atributos = leitor.attributes();
             Valores valores(campos.size());

@@ -2,6 +2,7 @@
 
 #include "data/firebird/Erros.h"
 #include "data/firebird/OpcoesConexao.h"
+#include "data/firebird/RaizEmbarcada.h"
 #include "data/firebird/Win1252.h"
 
 #include <QStringDecoder>
@@ -44,6 +45,14 @@ const Cliente& Cliente::carrega(const QString& biblioteca) {
         dlclose(handle);
         throw ErroBiblioteca(QStringLiteral("A biblioteca %1 não é um cliente Firebird 3").arg(nome));
     }
+    // The engine reads its root at the library's first call; every library
+    // of the process shares the one environment, so the first load decides.
+    static const bool raizPreparada = [obtemMestre] {
+        Dl_info info{};
+        return dladdr(reinterpret_cast<void*>(obtemMestre), &info) && info.dli_fname &&
+               PreparaRaizEmbarcada(QString::fromLocal8Bit(info.dli_fname));
+    }();
+    Q_UNUSED(raizPreparada);
     Firebird::IMaster* mestre = obtemMestre();
     Cliente cliente{mestre, mestre->getDispatcher(), mestre->getUtilInterface(),
                     reinterpret_cast<void (*)(char*, const ISC_STATUS*)>(dlsym(handle, "fb_sqlstate"))};

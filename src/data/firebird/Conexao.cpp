@@ -3,6 +3,7 @@
 #include "data/firebird/Cliente.h"
 #include "data/firebird/Erros.h"
 
+#include <QString>
 #include <utility>
 
 namespace qarpa::fb {
@@ -38,6 +39,22 @@ struct BlocoParametros {
     Firebird::IXpbBuilder* construtor;
 };
 
+// Another program holds the file through an engine of another mode (its
+// own embedded engine in the default mode): say so, and how to share it.
+void ExplicaBancoEmUso(Status& status, const Cliente& cliente, const QString& banco) {
+    if (!status.falhou()) return;
+    ErroFirebird erro = cliente.erro(status.ptr());
+    status->init();
+    if (!erro.mensagem().contains(QLatin1String("incompatible with current"))) throw erro;
+    throw ErroFirebird(
+        QString::fromUtf8("A base de dados %1 está em uso por outro programa neste computador, que não permite o "
+                          "uso compartilhado. Feche esse programa, ou instale o servidor Firebird e informe o nome "
+                          "deste computador na chave \"Servidor\" do MORV.INI para usá-la em vários programas ao "
+                          "mesmo tempo.\r(%2)")
+            .arg(banco, erro.mensagem()),
+        erro.codigoIsc(), erro.sqlState(), erro.codigos());
+}
+
 }  // namespace
 
 Conexao::~Conexao() { liberaQuieto(); }
@@ -69,7 +86,7 @@ void Conexao::anexa(const OpcoesConexao& opcoes, bool criacao) {
     Firebird::IAttachment* anexo =
         criacao ? cliente.provedor->createDatabase(status.ptr(), banco.constData(), tamanho, dados)
                 : cliente.provedor->attachDatabase(status.ptr(), banco.constData(), tamanho, dados);
-    status.verifica();
+    ExplicaBancoEmUso(status, cliente, opcoes.banco);
     cliente_ = &cliente;
     anexo_ = anexo;
 }

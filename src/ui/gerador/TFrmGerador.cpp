@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -77,6 +78,12 @@ void TFrmGerador::montaTela() {
     lstArqs->setColumnWidth(1, 90);
     lstArqs->setColumnWidth(2, 490);
     lstArqs->setRootIsDecorated(false);
+    lstArqs->setIconSize(QSize(16, 16));
+    // Room for the five record types however small the window (the columns
+    // may need the horizontal scroll bar): the memo gives way.
+    const int linha = std::max(lstArqs->fontMetrics().height(), 16) + 6;
+    lstArqs->setMinimumHeight(lstArqs->header()->sizeHint().height() + 5 * linha + 2 * lstArqs->frameWidth() +
+                              lstArqs->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
     lstArqs->setStyleSheet(QStringLiteral("QTreeWidget::item { border-bottom: 1px solid #d0d0d0; "
                                           "border-right: 1px solid #d0d0d0; }"));
     layout->addWidget(lstArqs, 1);
@@ -112,7 +119,14 @@ void TFrmGerador::montaTela() {
     connect(btnfechar, &QPushButton::clicked, this, &TFrmGerador::BtnFecharClick);
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, btnfechar, &QPushButton::click);
+    // Esc on an open drop-down list closes the list only.
+    connect(esc, &QShortcut::activated, this, [this] {
+        if (QWidget* lista = QApplication::activePopupWidget()) {
+            lista->close();
+            return;
+        }
+        btnfechar->click();
+    });
 }
 
 QWidget* TFrmGerador::montaEscolhas() {
@@ -250,15 +264,30 @@ void TFrmGerador::voltaAoRepouso() {
     btnfechar->setText(Fechar);
     btnconfirma->setEnabled(true);
     executando_ = false;
+    // Queued: the window is freed from the event loop, never under the run.
+    if (fechaAoTerminar_) QMetaObject::invokeMethod(this, &TFrmGerador::fecha, Qt::QueuedConnection);
+}
+
+void TFrmGerador::fecha() {
+    if (auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        moldura->close();
+    else
+        close();
+}
+
+void TFrmGerador::cancelaEFecha() {
+    Para = true;
+    if (!executando_) {
+        fecha();
+        return;
+    }
+    fechaAoTerminar_ = true;
 }
 
 void TFrmGerador::BtnFecharClick() {
     Para = true;
     if (btnfechar->text() != Cancelar) {
-        if (auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            moldura->close();
-        else
-            close();
+        fecha();
         return;
     }
     btnfechar->setText(Fechar);
@@ -266,15 +295,19 @@ void TFrmGerador::BtnFecharClick() {
         {QString::fromUtf8("Atenção"), QString::fromUtf8("Operação Cancelada pelo Usuário!!!"), Icone::Aviso});
 }
 
-// Closing in the middle of a run would free the window under the run: it
-// counts as a cancel request instead.
+// Closing in the middle of a run would free the window under the run: the
+// user is asked whether to cancel it, and the window closes once the run has
+// ended through its cancel path.
 void TFrmGerador::closeEvent(QCloseEvent* evento) {
-    if (executando_) {
-        Para = true;
-        evento->ignore();
+    if (!executando_) {
+        QWidget::closeEvent(evento);
         return;
     }
-    QWidget::closeEvent(evento);
+    evento->ignore();
+    if (fechaAoTerminar_) return;
+    if (dialogos_.confirma(QString::fromUtf8("Atenção"),
+                           QString::fromUtf8("Existe uma geração em andamento. Deseja cancelá-la?")))
+        cancelaEFecha();
 }
 
 void TFrmGerador::atendeEventos() {

@@ -27,6 +27,9 @@ class TDM;
 
 class TFrmGerador : public QWidget, public ObservadorExportacao {
     Q_OBJECT
+    // Read by the main window, which knows its children only as widgets.
+    Q_PROPERTY(bool emExecucao READ emExecucao)
+    Q_PROPERTY(bool fechamentoPendente READ fechamentoPendente)
 public:
     TFrmGerador(TDM& dm, Dialogos& dialogos, QWidget* parent = nullptr);
 
@@ -38,6 +41,13 @@ public:
     void sbClick();
     void BtnConfirmaClick();
     void BtnFecharClick();
+
+    bool emExecucao() const { return executando_; }
+    // A close was accepted during a run: the window closes once the run ends.
+    bool fechamentoPendente() const { return fechaAoTerminar_; }
+    // Requests the cancel of a running export and closes the window once the
+    // run has ended through its cancel path; closes at once when idle.
+    Q_INVOKABLE void cancelaEFecha();
 
     const QIcon& iconeStatus(ImagemStatus imagem) const { return icones_[static_cast<size_t>(imagem)]; }
 
@@ -63,6 +73,7 @@ private:
     // Lets pending window messages run, at most every few tens of milliseconds.
     void atendeEventos();
     void atendeEventosAgora();
+    void fecha();
 
     TDM& dm_;
     Dialogos& dialogos_;
@@ -72,6 +83,7 @@ private:
     bool executando_ = false;
     bool cursorEspera_ = false;
     bool Para = false;
+    bool fechaAoTerminar_ = false;
     QElapsedTimer ultimaAtencao_;
     QTreeWidgetItem* linhaAtual_ = nullptr;  // the last row added
     bool linhaAberta_ = false;

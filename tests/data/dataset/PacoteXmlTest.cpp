@@ -111,5 +111,22 @@ TEST(PacoteXml, TextoQueNaoEPacote)
     EXPECT_FALSE(ds.ativo());
 }
 
+// Fields are read by name without regard to case: a second field of the
+// same name would silently never be read.
+TEST(PacoteXml, CampoRepetidoRecusaOPacote)
+{
+    Dataset ds;
+    try {
+        CarregaPacoteXml(ds, QStringLiteral("<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+                                            "<FIELD attrname=\"CODIGO\" fieldtype=\"i4\"/>"
+                                            "<FIELD attrname=\"codigo\" fieldtype=\"i4\"/></FIELDS></METADATA>"
+                                            "<ROWDATA><ROW CODIGO=\"1\" codigo=\"2\"/></ROWDATA></DATAPACKET>"));
+        ADD_FAILURE() << "a packet with a repeated field was loaded";
+    } catch (const ErroDataset& erro) {
+        EXPECT_EQ(erro.mensagem(), QStringLiteral("Invalid XML data packet: field 'codigo' is declared twice"));
+    }
+    EXPECT_FALSE(ds.ativo());
+}
+
 }  // namespace
 }  // namespace qarpa

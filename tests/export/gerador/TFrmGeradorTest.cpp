@@ -6,8 +6,10 @@
 #include "export/VerificaArquivoGerado.h"
 #include "fixtures/BancosTeste.h"
 #include "ui/DialogosRoteirizados.h"
+#include "ui/VigiaGeracao.h"
 #include "ui/gerador/TFrmGerador.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -17,10 +19,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <functional>
 #include <set>
 
 using namespace qarpa;
@@ -65,6 +67,8 @@ struct Ambiente {
         QTest::mouseClick(componente<QToolButton>("SB"), Qt::LeftButton);
     }
     void gera() { QTest::mouseClick(componente<QPushButton>("btnconfirma"), Qt::LeftButton); }
+    // Runs the export and calls acao once, when the journal row has opened.
+    void geraEDurante(const std::function<void()>& acao) { DuranteOsLancamentos(*janela, [this] { gera(); }, acao); }
 
     struct Linha {
         QString arquivo, registros;
@@ -102,6 +106,9 @@ private slots:
     void cancelaDuranteOsLancamentos();
     void preChecagemListaOsErros();
     void escFechaAJanelaParada();
+    void escNumaListaAbertaFechaSoALista();
+    void fecharDuranteAExecucaoPergunta_data();
+    void fecharDuranteAExecucaoPergunta();
 };
 
 void TFrmGeradorTest::componentesEListaDeEntidades() {
@@ -185,19 +192,11 @@ void TFrmGeradorTest::cancelaDuranteOsLancamentos() {
     a.escolhe(4, 0);
     bool geracaoBloqueada = false;
     QString legendaDoFechar;
-    // The run lets messages run when the journal row opens: press cancel there.
-    QTimer vigia;
-    vigia.setInterval(0);
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        const std::vector<Ambiente::Linha> linhas = a.linhas();
-        if (linhas.empty() || !linhas.back().arquivo.startsWith(QStringLiteral("100 - "))) return;
-        vigia.stop();
+    a.geraEDurante([&] {
         geracaoBloqueada = !a.componente<QPushButton>("btnconfirma")->isEnabled();
         legendaDoFechar = a.componente<QPushButton>("btnfechar")->text();
         a.componente<QPushButton>("btnfechar")->click();
     });
-    vigia.start();
-    a.gera();
 
     QVERIFY(geracaoBloqueada);
     QCOMPARE(legendaDoFechar, QStringLiteral("Cancela&r"));
@@ -242,6 +241,61 @@ void TFrmGeradorTest::escFechaAJanelaParada() {
     a.componente<QLineEdit>("EdDeclara")->setFocus();
     QTest::keyClick(a.componente<QLineEdit>("EdDeclara"), Qt::Key_Escape);
     QVERIFY(!a.janela->isVisible());
+}
+
+void TFrmGeradorTest::escNumaListaAbertaFechaSoALista() {
+    Ambiente a;
+    a.abre();
+    QVERIFY(QTest::qWaitForWindowExposed(a.janela.get()));
+    QComboBox* meses = a.componente<QComboBox>("CbMes");
+    meses->setFocus();
+    meses->showPopup();
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(a.janela->isVisible());
+    QCOMPARE(meses->currentIndex(), -1);
+}
+
+void TFrmGeradorTest::fecharDuranteAExecucaoPergunta_data() {
+    QTest::addColumn<bool>("cancela");
+    QTest::newRow("yes: cancelled, then closed") << true;
+    QTest::newRow("no: the run goes on") << false;
+}
+
+// The window's own close (its close button, Alt+F4) during a run asks
+// whether to cancel; on Yes the run ends through its cancel path and only
+// then does the window close.
+void TFrmGeradorTest::fecharDuranteAExecucaoPergunta() {
+    QFETCH(bool, cancela);
+    Ambiente a;
+    a.abre();
+    a.escolhe(4, 0);
+    a.dialogos.proximaResposta(cancela);
+    bool abertaDurante = false;
+    a.geraEDurante([&] {
+        a.janela->close();
+        abertaDurante = a.janela->isVisible();
+    });
+
+    QVERIFY(abertaDurante);
+    QCOMPARE(a.dialogos.perguntas,
+             (std::vector<Pergunta>{{QString::fromUtf8("Atenção"),
+                                     QString::fromUtf8("Existe uma geração em andamento. Deseja cancelá-la?")}}));
+    const QString final = a.saida + QStringLiteral("/BALANCOGERAL.TXT");
+    if (cancela) {
+        QVERIFY(a.dialogos.textos().last().startsWith(
+            QString::fromUtf8("Erro na Geração dos Arquivos!\r\rDescrição do Erro: Operation aborted")));
+        QTRY_VERIFY(!a.janela->isVisible());
+        QVERIFY(!QFile::exists(final));
+        QVERIFY(QFile::exists(final + QStringLiteral(".incompleto")));
+    } else {
+        QVERIFY(!a.dialogos.textos().last().startsWith(QString::fromUtf8("Erro na Geração")));
+        QVERIFY(QFile::exists(final));
+        QTest::qWait(50);
+        QVERIFY(a.janela->isVisible());
+    }
+    QVERIFY(!QDir(a.saida).entryList(QDir::Files).join(' ').contains(QStringLiteral(".tmp-")));
 }
 
 QTEST_MAIN(TFrmGeradorTest)

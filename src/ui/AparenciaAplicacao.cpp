@@ -1,0 +1,66 @@
+#include "ui/AparenciaAplicacao.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace qarpa {
+namespace {
+
+QPixmap DesenhaIcone(int lado) {
+    QPixmap pixmap(lado, lado);
+    pixmap.fill(Qt::transparent);
+    QPainter pintor(&pixmap);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintor.scale(lado / 64.0, lado / 64.0);
+    pintor.setPen(QPen(QColor(31, 59, 92), 2.5));
+    pintor.setBrush(Qt::white);
+    DesenhaFolhaDobrada(pintor, QRectF(10, 3, 46, 58), 14);
+    pintor.setPen(QPen(QColor(160, 170, 185), 2));
+    for (const int y : {24, 30, 36}) pintor.drawLine(16, y, 50, y);
+    pintor.setPen(Qt::NoPen);
+    pintor.setBrush(QColor(79, 127, 174));
+    pintor.drawRoundedRect(QRectF(4, 40, 56, 20), 4, 4);
+    QFont fonte(QStringLiteral("DejaVu Sans"));
+    fonte.setPixelSize(15);
+    fonte.setBold(true);
+    pintor.setFont(fonte);
+    pintor.setPen(Qt::white);
+    pintor.drawText(QRectF(4, 40, 56, 20), Qt::AlignCenter, QStringLiteral("QAR"));
+    return pixmap;
+}
+
+// The highlight of focused edits, drop-down lists and lists: a pale yellow.
+const char* const RealceFoco =
+    "QLineEdit:focus, QComboBox:focus, QAbstractItemView:focus, QPlainTextEdit:focus "
+    "{ background-color: #fff6c8; }";
+
+}  // namespace
+
+void DesenhaFolhaDobrada(QPainter& pintor, const QRectF& folha, qreal dobra) {
+    const QPointF dobraTopo(folha.right() - dobra, folha.top());
+    const QPointF dobraLado(folha.right(), folha.top() + dobra);
+    QPainterPath contorno;
+    contorno.moveTo(folha.topLeft());
+    contorno.lineTo(dobraTopo);
+    contorno.lineTo(dobraLado);
+    contorno.lineTo(folha.bottomRight());
+    contorno.lineTo(folha.bottomLeft());
+    contorno.closeSubpath();
+    pintor.drawPath(contorno);
+    pintor.drawPolyline(QPolygonF({dobraTopo, QPointF(dobraTopo.x(), dobraLado.y()), dobraLado}));
+}
+
+QIcon IconeAplicacao() {
+    QIcon icone;
+    for (const int lado : {16, 24, 32, 48, 64, 128, 256}) icone.addPixmap(DesenhaIcone(lado));
+    return icone;
+}
+
+void AplicaAparencia(QApplication& aplicacao) {
+    aplicacao.setWindowIcon(IconeAplicacao());
+    aplicacao.setStyleSheet(QString::fromLatin1(RealceFoco));
+}
+
+}  // namespace qarpa
