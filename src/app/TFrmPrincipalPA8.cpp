@@ -5,9 +5,9 @@
 #include "registers/TFrmMunic.h"
 #include "ui/ExecutaModal.h"
 
-#include <QApplication>
 #include "common/Excecoes.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QEvent>
@@ -335,6 +335,7 @@ void TFrmPrincipalPA8::btnentidadeClick() {
     dm_.CdsCliente.Close();
     TFrmEntidade janela(dm_, dialogos_, this);
     ExecutaModal(janela);
+}
 
 void TFrmPrincipalPA8::Encerra() {
     for (QMdiSubWindow* filho : areaMdi_->subWindowList())
