@@ -105,6 +105,12 @@ void Registro_100(ExportacaoEvarda& run)
             }
         }
     }
+    // Every rendered line must have found its group's turn; a line left over
+    // would leave a short file reported as complete.
+    if (proxima != entradas.size())
+        throw ErroArquivo(QStringLiteral("Registro 100: %1 linhas gravadas de %2 esperadas")
+                              .arg(proxima)
+                              .arg(entradas.size()));
     run.Fecha_arq(total);
 }
 
