@@ -32,6 +32,8 @@ public:
     const std::vector<Entrada>& entradas() const { return entradas_; }
     // Reads one entry back.
     void le(const Entrada& entrada, QString& linha, QStringList& mensagens);
+    // Bytes in the temporary file so far.
+    quint64 bytesGravados() const { return tamanhoArquivo_; }
 
 private:
     void descarrega();
