@@ -228,13 +228,14 @@ Passos MedePassos(Silencioso& silencioso)
     QTemporaryDir destino;
     const QString caminho = destino.filePath(QStringLiteral("REGISTRO100.TXT"));
     ArquivoExportacao arquivo(caminho);
-    QString linha;
+    QByteArray linha;
+    QList<CaractereSubstituido> substituidos;
     QStringList mensagens;
     for (const LinhasPendentes::Entrada& entrada : pendentes.entradas()) {
         t0 = Relogio::now();
-        pendentes.le(entrada, linha, mensagens);
+        pendentes.le(entrada, linha, substituidos, mensagens);
         t1 = Relogio::now();
-        arquivo.escreveLinha(linha);
+        arquivo.escreveLinha(linha, std::move(substituidos));
         passos.leituraSpill += Segundos(t0, t1);
         passos.gravacaoFinal += Segundos(t1, Relogio::now());
     }

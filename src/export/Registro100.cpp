@@ -2,8 +2,8 @@
 // event code (for the budget-law file, event code and key), debits before
 // credits. The entry statement is read once, straight from the cursor; each
 // line is rendered as it arrives, on a second thread while this one goes on
-// fetching, and waits in a temporary file until its group's turn, when the
-// two sequence numbers go in.
+// fetching, converted to Windows-1252 there, and waits in a temporary file
+// until its group's turn, when the two sequence numbers go in.
 #include "common/Excecoes.h"
 #include "data/BaseDados.h"
 #include "data/firebird/Comando.h"
@@ -26,16 +26,16 @@ namespace {
 // How many rows are fetched between two looks at the cancel request.
 constexpr int LinhasEntreVerificacoes = 256;
 
-// Ten characters in place, zero-filled on the left; a wider number keeps
-// its leftmost ten.
-void EscreveNumero(QString& linha, int posicao, qint64 numero)
+// Ten digits in place, zero-filled on the left; a wider number keeps its
+// leftmost ten.
+void EscreveNumero(QByteArray& linha, int posicao, qint64 numero)
 {
     char texto[24];
     const char* fim = std::to_chars(texto, texto + sizeof texto, numero).ptr;
     const int tamanho = std::min(int(fim - texto), 10);
-    QChar* destino = linha.data() + posicao;
-    std::fill_n(destino, 10 - tamanho, QLatin1Char('0'));
-    for (int i = 0; i < tamanho; ++i) destino[10 - tamanho + i] = QLatin1Char(texto[i]);
+    char* destino = linha.data() + posicao;
+    std::fill_n(destino, 10 - tamanho, '0');
+    std::copy_n(texto, tamanho, destino + 10 - tamanho);
 }
 
 }  // namespace
@@ -86,7 +86,8 @@ void Registro_100(ExportacaoEvarda& run)
 
     const auto& entradas = pendentes.entradas();
     std::size_t proxima = 0;
-    QString linha;
+    QByteArray linha;
+    QList<CaractereSubstituido> substituidos;
     QStringList mensagens;
     for (const quint32 grupo : ordem) {
         run.verificaCancelamento();
@@ -97,11 +98,11 @@ void Registro_100(ExportacaoEvarda& run)
                    entradas[proxima].credito() == credito;
                  ++proxima) {
                 run.verificaCancelamento();
-                pendentes.le(entradas[proxima], linha, mensagens);
+                pendentes.le(entradas[proxima], linha, substituidos, mensagens);
                 EscreveNumero(linha, montador.posicaoSequencia(), ++run.Sequencia);
                 EscreveNumero(linha, montador.posicaoSequenciaContabil(), ++run.SequenciaContabil);
                 for (const QString& mensagem : mensagens) run.inconsistencia(mensagem);
-                run.Arquivo->escreveLinha(linha);
+                run.Arquivo->escreveLinha(linha, std::move(substituidos));
             }
         }
     }
