@@ -1,6 +1,9 @@
 // Measures the export of a demo journal of N lines against a bare fetch of
-// the same entry statement: through our data layer (rows discarded) and with
-// isql to /dev/null. Prints wall times, peak RSS and lines per second.
+// the same entry statement through our data layer (rows discarded): three
+// rounds alternating export and fetch, each round's ratio and the medians.
+// Then the record-100 steps one after another on one thread, each timed
+// (fetch, rendering, spill write, ordering, spill read, final write), with
+// the spill's size. isql to /dev/null is timed once for reference.
 //   bench_registro100 <lines> [demo folder]   (the folder is built when missing)
 #include "common/Dialogos.h"
 #include "config/AmbienteConfig.h"
@@ -9,15 +12,23 @@
 #include "errors/AcoesAplicacao.h"
 #include "export/ConsultaLancamentos.h"
 #include "export/ExportacaoEvarda.h"
+#include "export/GruposLancamento.h"
+#include "export/LicitacoesExportacao.h"
+#include "export/LinhasPendentes.h"
+#include "export/MontadorRegistro100.h"
 #include "export/PeriodosReferencia.h"
+#include "export/PessoasPeriodo.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <sys/resource.h>
 
@@ -100,6 +111,141 @@ double TempoIsql(const QString& banco, const QString& sql)
     return relogio.elapsed() / 1000.0;
 }
 
+// The whole run of the year-end consolidated file; seconds.
+double TempoExportacao(Silencioso& silencioso)
+{
+    TDM dm(silencioso, silencioso);
+    ExportacaoEvarda run(dm, silencioso);
+    QTemporaryDir destino;
+    ParametrosExportacao parametros;
+    parametros.itemReferencia = QStringLiteral("999 - BALANÇO GERAL");
+    parametros.entidade = 0;
+    parametros.pasta = destino.path();
+    silencioso.tempos.clear();
+    QElapsedTimer relogio;
+    relogio.start();
+    const ResultadoExportacao resultado = run.executa(parametros);
+    const double segundos = relogio.elapsed() / 1000.0;
+    if (resultado == ResultadoExportacao::Falhou || resultado == ResultadoExportacao::PreChecagemFalhou)
+        Falha(QStringLiteral("the export did not write its file: %1").arg(run.mensagemFinal()));
+    return segundos;
+}
+
+// Every row and column of the statement read through our data layer and
+// discarded; seconds. `lidas` gets the row count.
+double TempoBusca(Silencioso& silencioso, const QString& sql, long long& lidas)
+{
+    TDM dm(silencioso, silencioso);
+    dm.Conexao.Open();
+    fb::Transacao transacao(dm.Conexao.anexo(), fb::ModoTransacao::Leitura);
+    fb::Comando consulta(transacao, sql);
+    QElapsedTimer relogio;
+    relogio.start();
+    consulta.executa();
+    const int colunas = int(consulta.colunas().size());
+    lidas = 0;
+    while (consulta.proxima()) {
+        ++lidas;
+        for (int i = 0; i < colunas; ++i) (void)consulta.valor(i);
+    }
+    return relogio.elapsed() / 1000.0;
+}
+
+double Mediana(std::vector<double> valores)
+{
+    std::sort(valores.begin(), valores.end());
+    return valores[valores.size() / 2];
+}
+
+// Seconds spent in each step of record 100 when the steps run one after
+// another on one thread (the export overlaps rendering and the spill write
+// with the fetch on a second thread).
+struct Passos {
+    double busca = 0, renderizacao = 0, gravacaoSpill = 0, ordenacao = 0, leituraSpill = 0, gravacaoFinal = 0;
+    quint64 bytesSpill = 0, bytesFinal = 0;
+};
+
+using Relogio = std::chrono::steady_clock;
+
+double Segundos(Relogio::time_point de, Relogio::time_point ate)
+{
+    return std::chrono::duration<double>(ate - de).count();
+}
+
+Passos MedePassos(Silencioso& silencioso)
+{
+    TDM dm(silencioso, silencioso);
+    ExportacaoEvarda run(dm, silencioso);
+    run.Referencia = QStringLiteral("999");
+    run.Ano = QStringLiteral("2016");
+    run.Entidade = QStringLiteral("0");
+    run.Filtro = DefinePeriodo(run.Referencia, run.Ano, 0).Filtro;
+    MontaListaPessoas(run);
+    const PessoasPeriodo pessoas(dm.CdsRet);
+    dm.Conexao.Open();
+    fb::Transacao transacao(dm.Conexao.anexo(), fb::ModoTransacao::Leitura);
+    const LicitacoesExportacao licitacoes(transacao);
+
+    Passos passos;
+    auto t0 = Relogio::now();
+    fb::Comando consulta(transacao, SqlLancamentos(run.Referencia, run.Filtro));
+    consulta.executa();
+    MontadorRegistro100 montador(run, consulta, pessoas, licitacoes);
+    GruposLancamento grupos(consulta, false);
+    const int operacao = consulta.indiceColuna(QStringLiteral("OPERACAO"));
+    const int colunas = int(consulta.colunas().size());
+    LinhasPendentes pendentes;
+    LinhaConsulta valores(std::size_t(colunas), std::nullopt);
+    LinhaMontada montada;
+    auto t1 = Relogio::now();
+    passos.busca += Segundos(t0, t1);
+    for (;;) {
+        t0 = Relogio::now();
+        const bool linha = consulta.proxima();
+        if (linha)
+            for (int i = 0; i < colunas; ++i) valores[std::size_t(i)] = consulta.valor(i);
+        t1 = Relogio::now();
+        passos.busca += Segundos(t0, t1);
+        if (!linha) break;
+        const quint32 grupo = grupos.grupoDe(valores);
+        const fb::Valor& lado = valores[std::size_t(operacao)];
+        if (lado != QLatin1String("D") && lado != QLatin1String("C")) continue;
+        montador.monta(valores, montada);
+        const auto t2 = Relogio::now();
+        pendentes.acrescenta(grupo, lado == QLatin1String("C"), montada.linha, montada.mensagens);
+        passos.renderizacao += Segundos(t1, t2);
+        passos.gravacaoSpill += Segundos(t2, Relogio::now());
+    }
+
+    t0 = Relogio::now();
+    const std::vector<quint32> ordem = grupos.ordem();
+    std::vector<quint32> posicao(ordem.size());
+    for (quint32 i = 0; i < ordem.size(); ++i) posicao[ordem[i]] = i;
+    pendentes.ordena(posicao);
+    passos.ordenacao = Segundos(t0, Relogio::now());
+    passos.bytesSpill = pendentes.bytesGravados();
+
+    QTemporaryDir destino;
+    const QString caminho = destino.filePath(QStringLiteral("REGISTRO100.TXT"));
+    ArquivoExportacao arquivo(caminho);
+    QByteArray linha;
+    QList<CaractereSubstituido> substituidos;
+    QStringList mensagens;
+    for (const LinhasPendentes::Entrada& entrada : pendentes.entradas()) {
+        t0 = Relogio::now();
+        pendentes.le(entrada, linha, substituidos, mensagens);
+        t1 = Relogio::now();
+        arquivo.escreveLinha(linha, std::move(substituidos));
+        passos.leituraSpill += Segundos(t0, t1);
+        passos.gravacaoFinal += Segundos(t1, Relogio::now());
+    }
+    t0 = Relogio::now();
+    arquivo.conclui();
+    passos.gravacaoFinal += Segundos(t0, Relogio::now());
+    passos.bytesFinal = quint64(QFileInfo(caminho).size());
+    return passos;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -124,52 +270,39 @@ int main(int argc, char** argv)
     // isql first: the embedded engine lets one process at a time open the file.
     const double isql = TempoIsql(banco, sql);
 
-    const long rssInicio = PicoRssKb();
-    double exportacao = 0;
-    {
-        TDM dm(silencioso, silencioso);
-        ExportacaoEvarda run(dm, silencioso);
-        QTemporaryDir destino;
-        ParametrosExportacao parametros;
-        parametros.itemReferencia = QStringLiteral("999 - BALANÇO GERAL");
-        parametros.entidade = 0;
-        parametros.pasta = destino.path();
-        QElapsedTimer relogio;
-        relogio.start();
-        const ResultadoExportacao resultado = run.executa(parametros);
-        exportacao = relogio.elapsed() / 1000.0;
-        if (resultado == ResultadoExportacao::Falhou || resultado == ResultadoExportacao::PreChecagemFalhou)
-            Falha(QStringLiteral("the export did not write its file: %1").arg(run.mensagemFinal()));
-    }
-    const long rssExportacao = PicoRssKb();
-
-    double busca = 0;
+    constexpr int Rodadas = 3;
+    std::vector<double> exportacoes, buscas;
     long long lidas = 0;
-    {
-        TDM dm(silencioso, silencioso);
-        dm.Conexao.Open();
-        fb::Transacao transacao(dm.Conexao.anexo(), fb::ModoTransacao::Leitura);
-        fb::Comando consulta(transacao, sql);
-        QElapsedTimer relogio;
-        relogio.start();
-        consulta.executa();
-        const int colunas = int(consulta.colunas().size());
-        while (consulta.proxima()) {
-            ++lidas;
-            for (int i = 0; i < colunas; ++i) (void)consulta.valor(i);
-        }
-        busca = relogio.elapsed() / 1000.0;
+    for (int rodada = 1; rodada <= Rodadas; ++rodada) {
+        exportacoes.push_back(TempoExportacao(silencioso));
+        buscas.push_back(TempoBusca(silencioso, sql, lidas));
+        std::printf("round %d: export %7.2f s  fetch %7.2f s  export / fetch %5.2f\n", rodada, exportacoes.back(),
+                    buscas.back(), exportacoes.back() / buscas.back());
+        std::fflush(stdout);
     }
+    const long rssPico = PicoRssKb();
+    const double exportacao = Mediana(exportacoes);
+    const double busca = Mediana(buscas);
 
     std::printf("lines %lld\n", lidas);
-    std::printf("export (whole run)      %8.2f s  %9.0f lines/s\n", exportacao, lidas / exportacao);
-    std::printf("bare fetch, data layer  %8.2f s  %9.0f lines/s\n", busca, lidas / busca);
-    std::printf("bare fetch, isql        %8.2f s\n", isql);
-    std::printf("export / bare fetch     %8.2f\n", exportacao / busca);
-    std::printf("peak RSS before export  %8ld KB\n", rssInicio);
-    std::printf("peak RSS after export   %8ld KB  (%.3f KB per line)\n", rssExportacao,
-                double(rssExportacao - rssInicio) / double(lidas));
-    std::printf("inconsistency lines     %8d\n", silencioso.inconsistencias);
+    std::printf("export, median         %8.2f s  %9.0f lines/s\n", exportacao, lidas / exportacao);
+    std::printf("bare fetch, median     %8.2f s  %9.0f lines/s\n", busca, lidas / busca);
+    std::printf("bare fetch, isql       %8.2f s\n", isql);
+    std::printf("median export / median fetch %6.2f\n", exportacao / busca);
+    std::printf("peak RSS (export and fetch rounds) %8ld KB\n", rssPico);
+    std::printf("inconsistency lines    %8d (last round)\n", silencioso.inconsistencias / Rodadas);
     for (const QString& tempo : silencioso.tempos) std::printf("%s\n", qPrintable(tempo));
+
+    const Passos passos = MedePassos(silencioso);
+    std::printf("record 100 step by step, one thread:\n");
+    std::printf("  fetch                %8.2f s\n", passos.busca);
+    std::printf("  rendering            %8.2f s\n", passos.renderizacao);
+    std::printf("  spill write          %8.2f s\n", passos.gravacaoSpill);
+    std::printf("  ordering             %8.2f s\n", passos.ordenacao);
+    std::printf("  spill read           %8.2f s\n", passos.leituraSpill);
+    std::printf("  final write          %8.2f s\n", passos.gravacaoFinal);
+    std::printf("  spill %llu bytes, record-100 lines %llu bytes: %.1f %%\n",
+                static_cast<unsigned long long>(passos.bytesSpill), static_cast<unsigned long long>(passos.bytesFinal),
+                100.0 * double(passos.bytesSpill) / double(std::max<quint64>(passos.bytesFinal, 1)));
     return 0;
 }

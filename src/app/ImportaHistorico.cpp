@@ -35,25 +35,50 @@ void ImportaHistorico(TDM& dm, Dialogos& dialogos) {
         return;
     }
 
-    // Destroyed also when a step fails, before the error reaches the handler.
-    const auto aguarde = std::make_unique<TfrmAguardeVista>();
-    aguarde->show();
+    QStringList recusados;
+    {
+        // Destroyed also when a step fails, before the error reaches the handler.
+        const auto aguarde = std::make_unique<TfrmAguardeVista>();
+        aguarde->show();
 
-    dm.CdsHisto.Close();
-    dm.CdsHisto.Open();
-    dm.SQL(QStringLiteral("DELETE FROM DESHIS WHERE HISTO >= 11000"));
-    CarregaArquivoXml(dm.CdsXML, arquivo);
-
-    for (dm.CdsXML.primeiro(); !dm.CdsXML.eof(); dm.CdsXML.proximo()) {
-        dm.CdsHisto.acrescenta();
-        dm.CdsHisto.setValor(QStringLiteral("HISTO"), dm.CdsXML.texto(QStringLiteral("CODIGO")).trimmed());
-        dm.CdsHisto.setValor(QStringLiteral("PRODU"), dm.CdsXML.texto(QStringLiteral("DESCRICAO")));
-        dm.CdsHisto.grava();
-        // A refused row stays out of the table and out of the count; the loop goes on.
-        dm.CdsHisto.ApplyUpdates();
+        // The file is read before the table is touched, and the old codes go
+        // in the same transaction as the new ones: a file that fails to load
+        // leaves DESHIS as it was.
+        CarregaArquivoXml(dm.CdsXML, arquivo);
+        dm.CdsHisto.Close();
+        dm.CdsHisto.Open();
+        dm.IniciaTransacao();
+        try {
+            dm.SQL(QStringLiteral("DELETE FROM DESHIS WHERE HISTO >= 11000"));
+            for (dm.CdsXML.primeiro(); !dm.CdsXML.eof(); dm.CdsXML.proximo()) {
+                const QString codigo = dm.CdsXML.texto(QStringLiteral("CODIGO")).trimmed();
+                dm.CdsHisto.acrescenta();
+                dm.CdsHisto.setValor(QStringLiteral("HISTO"), codigo);
+                dm.CdsHisto.setValor(QStringLiteral("PRODU"), dm.CdsXML.texto(QStringLiteral("DESCRICAO")));
+                dm.CdsHisto.grava();
+                // A refused row leaves the log, so that the next apply does not
+                // try it again, and is reported once the import ends.
+                if (dm.CdsHisto.ApplyUpdates() > 0) {
+                    recusados << codigo;
+                    dm.CdsHisto.exclui();
+                }
+            }
+            dm.ConfirmaTransacao();
+        } catch (...) {
+            // Dropped unfinished, the transaction rolls back without masking
+            // the error with one of its own (the connection may be gone).
+            dm.Transacao.reset();
+            throw;
+        }
+        dm.CdsHisto.Close();
+        dm.CdsXML.fechar();
     }
-    dm.CdsHisto.Close();
-    dm.CdsXML.fechar();
+    if (!recusados.isEmpty())
+        dialogos.mensagem({QString::fromUtf8("Atenção"),
+                           QString::fromUtf8("Históricos do arquivo \"QARPA_HISTO.XML\" recusados pelo banco de "
+                                             "dados e não importados: ") +
+                               recusados.join(QStringLiteral(", ")),
+                           Icone::Aviso, Dono::Aplicacao});
 }
 
 }  // namespace qarpa

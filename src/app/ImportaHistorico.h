@@ -7,8 +7,10 @@
 namespace qarpa {
 
 // Does nothing when DESHIS already holds code 11000. Otherwise replaces the
-// codes from 11000 up with the file's rows; a row the database refuses is
-// skipped. A missing file is reported and start-up goes on.
+// codes from 11000 up with the file's rows in one transaction, committed only
+// when the whole file was loaded; the rows the database refuses are left out
+// and their codes reported in one box. A missing file is reported and
+// start-up goes on.
 void ImportaHistorico(TDM& dm, Dialogos& dialogos);
 
 }  // namespace qarpa

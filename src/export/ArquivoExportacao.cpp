@@ -103,19 +103,27 @@ void ArquivoExportacao::escreveRegistro(const LayoutRegistro& layout, const Valo
 
 void ArquivoExportacao::escreveLinha(const QString& linha)
 {
+    QList<qsizetype> posicoes;
+    const QByteArray bytes = ParaWindows1252(linha, posicoes);
+    QList<CaractereSubstituido> substituidos;
+    for (qsizetype posicao : posicoes) substituidos.append({0, static_cast<int>(posicao) + 1, linha[posicao]});
+    escreveLinha(bytes, std::move(substituidos));
+}
+
+void ArquivoExportacao::escreveLinha(QByteArrayView linha, QList<CaractereSubstituido> substituidos)
+{
     const int numero = linhas_ + 1;
-    if (linha.size() != TamanhoRegistro || !linha.endsWith(QLatin1Char('*')))
+    if (linha.size() != TamanhoRegistro || !linha.endsWith('*'))
         throw ErroLayout(QStringLiteral("Linha %1 do arquivo com %2 caracteres: o registro deve ter %3, o último \"*\"")
                              .arg(numero)
                              .arg(linha.size())
                              .arg(TamanhoRegistro));
-    QList<qsizetype> posicoes;
-    QByteArray bytes = ParaWindows1252(linha, posicoes);
-    for (qsizetype posicao : posicoes)
-        substituidos_.append({numero, static_cast<int>(posicao) + 1, linha[posicao]});
-    bytes += "\r\n";
+    for (CaractereSubstituido& s : substituidos) {
+        s.linha = numero;
+        substituidos_.append(s);
+    }
     errno = 0;
-    if (temporario_.write(bytes) != bytes.size())
+    if (temporario_.write(linha.data(), linha.size()) != linha.size() || temporario_.write("\r\n", 2) != 2)
         throw ErroGravacao(temporario_, errno);
     linhas_ = numero;
 }

@@ -31,6 +31,9 @@ public:
     // Writes one line; raises ErroLayout unless it has 1200 characters and
     // ends with "*", ErroArquivo when the write fails.
     void escreveLinha(const QString& linha);
+    // The same for a line already in Windows-1252; `substituidos` are its
+    // characters written as "?", their line number filled in here.
+    void escreveLinha(QByteArrayView linha, QList<CaractereSubstituido> substituidos);
 
     int linhas() const { return linhas_; }
     const QList<CaractereSubstituido>& substituidos() const { return substituidos_; }

@@ -3,6 +3,9 @@
 namespace qarpa {
 namespace {
 
+// Word for word as the host suite writes it, but for the document-type
+// column: the suite's text read A.NDOC AS NDOC_TIPO, which put the leftmost
+// digits of the document number in the two-digit type field.
 const QString sqlLancamentos = QStringLiteral(
     "SELECT A.SEQUENCIA, A.CHAVE, A.FICHA_REC, A.FICHA_DES, A.EVENTO AS EVMORV, A.GRUPO AS GRUPOMORV,"
     " CASE WHEN B.TIPO = 2 THEN 2 ELSE 1 END AS PODER, B.CODAUDESP AS ORGAOQAR, A.DATAE AS DATA_LANCAMENTO, A.EVTCE, A.BALCO,"
@@ -13,7 +16,7 @@ const QString sqlLancamentos = QStringLiteral(
     "  A.CDFUNCAO, A.CDSUBFUNCAO, A.CDPROGRAMA, G.NOME AS NOME_PROGRAMA, A.CDPROJATIV, H.NOME AS NOME_PROJATIV, A.FONINDUSO, A.FONGRUPO, A.FONCODIGO,"
     "  A.decreto_tipoalt as tipo_alteracao_orc, A.NUMEROATO AS LEI,  A.ATO_DATA AS DATA_LEI, a.decreto, A.DECRETO_DATA, "
     " case when a.ndoc_tipo = '01' then a.ndoc when a.ndoc_tipo = '02' then a.ndoc when a.ndoc_tipo = '03' then a.ndoc when a.ndoc_tipo = '04' then a.ndoc when a.ndoc_tipo = '05' then a.ordpgseq when a.ndoc_tipo = '06' then a.ordpgseq when a.ndoc_tipo = '07' then a.ndoc  when a.ndoc_tipo = '08' then a.ndoc when a.ndoc_tipo = '09' then a.ndoc||'/'||coalesce(a.numliq,0) when a.ndoc_tipo = '10' then a.ndoc||'/'||coalesce(a.numliq,0) end as numero_documento,"
-    " A.NDOC AS NDOC_TIPO, coalesce(a.ano_doc, '0000') as ano_doc, J.NUMLIC,"
+    " A.NDOC_TIPO, coalesce(a.ano_doc, '0000') as ano_doc, J.NUMLIC,"
     "  CASE WHEN (select first 1 nota.nota from nota where nota.pkemp = a.pkemp and nota.numsub = a.numliq) IS NOT NULL THEN '01' else null END  AS TIPO_DOC_FISCAL,"
     " (select first 1 nota.serie from nota where nota.pkemp = a.pkemp and nota.numsub = a.numliq) as serie_nota,"
     " (select first 1 nota.nota from nota where nota.pkemp = a.pkemp and nota.numsub = a.numliq) as numero_nota,"

@@ -2,106 +2,125 @@
 
 #include "common/Excecoes.h"
 #include "export/LayoutRegistro.h"
+#include "export/Windows1252.h"
 
 #include <QDir>
 #include <algorithm>
+#include <cstring>
 
 namespace qarpa {
 namespace {
 
-// Encoding of a line: ASCII characters as one byte; a run of four or more
-// of the same ASCII character as Repeticao, the character and the count;
-// anything else as Largo and its two UTF-16 bytes. Each memo message
-// follows as Mensagem, its length in two bytes and its UTF-16 bytes.
-constexpr char Repeticao = 0x01;
-constexpr char Largo = 0x02;
+// Encoding of a line: its Windows-1252 bytes, a run of four or more of one
+// byte as Repeticao, the byte and the count, a byte below Mensagem + 1 as
+// Literal and the byte. Each character written as "?" follows as
+// Substituido, its position and its UTF-16 unit in two bytes each; each memo
+// message as Mensagem, its length in two bytes and its UTF-16 bytes. The
+// conversion happens here, on the rendering side, so that reading back is
+// filling and copying bytes.
+constexpr char Repeticao = 0x00;
+constexpr char Literal = 0x01;
+constexpr char Substituido = 0x02;
 constexpr char Mensagem = 0x03;
 constexpr qsizetype BlocoEscrita = 1 << 20;
 constexpr quint64 JanelaLeitura = 1 << 18;
 
-bool Simples(char16_t c) { return c >= 0x20 && c < 0x80; }
-
-void AcrescentaLargo(QByteArray& saida, char16_t c)
+void AcrescentaDois(QByteArray& saida, char16_t valor)
 {
-    saida.append(char(c >> 8));
-    saida.append(char(c & 0xFF));
+    saida.append(char(valor >> 8));
+    saida.append(char(valor & 0xFF));
 }
 
-char16_t LeLargo(const char* p)
+char16_t LeDois(const char* p)
 {
     return char16_t((uchar(p[0]) << 8) | uchar(p[1]));
 }
 
-// Writes at `p`, which has room for three bytes per character; returns the end.
-char* CodificaLinha(char* p, const QString& linha)
+// Writes at `p`, which has room for two bytes per input byte; returns the end.
+char* CodificaBytes(char* p, const QByteArray& bytes)
 {
-    const char16_t* c = reinterpret_cast<const char16_t*>(linha.utf16());
-    const qsizetype n = linha.size();
+    const char* c = bytes.constData();
+    const qsizetype n = bytes.size();
     for (qsizetype i = 0; i < n;) {
-        const char16_t u = c[i];
+        const char b = c[i];
         qsizetype fim = i + 1;
-        while (fim < n && c[fim] == u && fim - i < 255) ++fim;
-        if (Simples(u) && fim - i >= 4) {
+        while (fim < n && c[fim] == b && fim - i < 255) ++fim;
+        if (fim - i >= 4) {
             *p++ = Repeticao;
-            *p++ = char(u);
+            *p++ = b;
             *p++ = char(uchar(fim - i));
             i = fim;
-        } else if (Simples(u)) {
-            *p++ = char(u);
-            ++i;
-        } else {
-            *p++ = Largo;
-            *p++ = char(u >> 8);
-            *p++ = char(u & 0xFF);
-            ++i;
+            continue;
         }
+        if (uchar(b) <= uchar(Mensagem)) *p++ = Literal;
+        *p++ = b;
+        ++i;
     }
     return p;
 }
 
 void Codifica(QByteArray& saida, const QString& linha, const QStringList& mensagens)
 {
+    QList<qsizetype> substituidos;
+    const QByteArray bytes = ParaWindows1252(linha, substituidos);
     const qsizetype inicio = saida.size();
-    saida.resize(inicio + 3 * linha.size());
-    char* fim = CodificaLinha(saida.data() + inicio, linha);
+    saida.resize(inicio + 2 * bytes.size());
+    char* fim = CodificaBytes(saida.data() + inicio, bytes);
     saida.resize(fim - saida.constData());
+    for (const qsizetype posicao : substituidos) {
+        saida.append(Substituido);
+        AcrescentaDois(saida, char16_t(posicao));
+        AcrescentaDois(saida, linha[posicao].unicode());
+    }
     for (const QString& mensagem : mensagens) {
         const qsizetype tamanho = std::min<qsizetype>(mensagem.size(), 0xFFFF);
         saida.append(Mensagem);
-        AcrescentaLargo(saida, char16_t(tamanho));
-        for (qsizetype i = 0; i < tamanho; ++i) AcrescentaLargo(saida, mensagem[i].unicode());
+        AcrescentaDois(saida, char16_t(tamanho));
+        for (qsizetype i = 0; i < tamanho; ++i) AcrescentaDois(saida, mensagem[i].unicode());
     }
 }
 
-void Decodifica(const char* p, const char* fim, QString& linha, QStringList& mensagens)
+void Decodifica(const char* p, const char* fim, QByteArray& linha, QList<CaractereSubstituido>& substituidos,
+                QStringList& mensagens)
 {
     linha.resize(TamanhoRegistro);
-    QChar* saida = linha.data();
-    QChar* const limite = saida + linha.size();
+    qsizetype tamanho = 0;
+    // Room for n more bytes; a line longer than a record still reads whole.
+    const auto reserva = [&](qsizetype n) {
+        if (tamanho + n > linha.size()) linha.resize(std::max(tamanho + n, 2 * linha.size()));
+        return linha.data() + tamanho;
+    };
+    substituidos.clear();
     mensagens.clear();
     while (p < fim) {
         if (*p == Repeticao) {
             const int vezes = uchar(p[2]);
-            if (limite - saida < vezes) break;
-            std::fill_n(saida, vezes, QChar(uchar(p[1])));
-            saida += vezes;
+            std::memset(reserva(vezes), p[1], std::size_t(vezes));
+            tamanho += vezes;
             p += 3;
-        } else if (*p == Largo) {
-            if (saida == limite) break;
-            *saida++ = QChar(LeLargo(p + 1));
-            p += 3;
+        } else if (*p == Literal) {
+            *reserva(1) = p[1];
+            ++tamanho;
+            p += 2;
+        } else if (*p == Substituido) {
+            substituidos.append({0, LeDois(p + 1) + 1, QChar(LeDois(p + 3))});
+            p += 5;
         } else if (*p == Mensagem) {
-            const int tamanho = LeLargo(p + 1);
+            const int quantos = LeDois(p + 1);
             p += 3;
-            QString mensagem(tamanho, Qt::Uninitialized);
-            for (int i = 0; i < tamanho; ++i, p += 2) mensagem[i] = QChar(LeLargo(p));
+            QString mensagem(quantos, Qt::Uninitialized);
+            for (int i = 0; i < quantos; ++i, p += 2) mensagem[i] = QChar(LeDois(p));
             mensagens.append(mensagem);
         } else {
-            if (saida == limite) break;
-            *saida++ = QLatin1Char(*p++);
+            // A stretch of plain bytes is copied at once.
+            const char* q = p;
+            while (q < fim && uchar(*q) > uchar(Mensagem)) ++q;
+            std::memcpy(reserva(q - p), p, std::size_t(q - p));
+            tamanho += q - p;
+            p = q;
         }
     }
-    linha.resize(saida - linha.constData());
+    linha.resize(tamanho);
 }
 
 }  // namespace
@@ -144,7 +163,8 @@ void LinhasPendentes::ordena(const std::vector<quint32>& posicaoDoGrupo)
     });
 }
 
-void LinhasPendentes::le(const Entrada& entrada, QString& linha, QStringList& mensagens)
+void LinhasPendentes::le(const Entrada& entrada, QByteArray& linha, QList<CaractereSubstituido>& substituidos,
+                         QStringList& mensagens)
 {
     // Lines of one group lie in ascending order in the file: one read brings a
     // window of many of them.
@@ -159,7 +179,7 @@ void LinhasPendentes::le(const Entrada& entrada, QString& linha, QStringList& me
         inicioJanela_ = entrada.deslocamento;
     }
     const char* p = leitura_.constData() + (entrada.deslocamento - inicioJanela_);
-    Decodifica(p, p + entrada.tamanho(), linha, mensagens);
+    Decodifica(p, p + entrada.tamanho(), linha, substituidos, mensagens);
 }
 
 }  // namespace qarpa

@@ -1,7 +1,10 @@
 #pragma once
 // Record-100 lines rendered in the order the entry query returns them and
-// written later in group order. The lines and their memo messages wait in a
-// temporary file, compacted; memory keeps only a 16-byte entry per line.
+// written later in group order. The lines, already in Windows-1252, and their
+// memo messages wait in a temporary file, compacted; memory keeps only a
+// 16-byte entry per line.
+#include "export/ArquivoExportacao.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -24,14 +27,19 @@ public:
     // Creates the temporary file; throws ErroArquivo when it cannot.
     LinhasPendentes();
 
-    // Keeps a line of the group with its memo messages.
+    // Keeps a line of the group with its memo messages; converts it to
+    // Windows-1252, noting the characters that become "?".
     void acrescenta(quint32 grupo, bool credito, const QString& linha, const QStringList& mensagens);
     // Orders the entries by the groups' writing order (posicaoDoGrupo[g] is
     // the rank of group g), debits before credits, arrival order within.
     void ordena(const std::vector<quint32>& posicaoDoGrupo);
     const std::vector<Entrada>& entradas() const { return entradas_; }
-    // Reads one entry back.
-    void le(const Entrada& entrada, QString& linha, QStringList& mensagens);
+    // Reads one entry back: the line's Windows-1252 bytes, the characters
+    // written as "?" (their line number left 0) and the memo messages.
+    void le(const Entrada& entrada, QByteArray& linha, QList<CaractereSubstituido>& substituidos,
+            QStringList& mensagens);
+    // Bytes in the temporary file so far.
+    quint64 bytesGravados() const { return tamanhoArquivo_; }
 
 private:
     void descarrega();

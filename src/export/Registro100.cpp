@@ -2,8 +2,8 @@
 // event code (for the budget-law file, event code and key), debits before
 // credits. The entry statement is read once, straight from the cursor; each
 // line is rendered as it arrives, on a second thread while this one goes on
-// fetching, and waits in a temporary file until its group's turn, when the
-// two sequence numbers go in.
+// fetching, converted to Windows-1252 there, and waits in a temporary file
+// until its group's turn, when the two sequence numbers go in.
 #include "common/Excecoes.h"
 #include "data/BaseDados.h"
 #include "data/firebird/Comando.h"
@@ -26,18 +26,18 @@ namespace {
 // How many rows are fetched between two looks at the cancel request.
 constexpr int LinhasEntreVerificacoes = 256;
 
-// Ten characters in place, zero-filled on the left; a wider number keeps
-// its leftmost ten. Digits only, as every "I" field: no sign.
-void EscreveNumero(QString& linha, int posicao, qint64 numero)
+// Ten digits in place, zero-filled on the left; a wider number keeps its
+// leftmost ten. Digits only, as every "I" field: no sign.
+void EscreveNumero(QByteArray& linha, int posicao, qint64 numero)
 {
     char texto[24];
     const char* fim = std::to_chars(texto, texto + sizeof texto, numero).ptr;
     const char* inicio = texto;
     if (*inicio == '-') ++inicio;
     const int tamanho = std::min(int(fim - inicio), 10);
-    QChar* destino = linha.data() + posicao;
-    std::fill_n(destino, 10 - tamanho, QLatin1Char('0'));
-    for (int i = 0; i < tamanho; ++i) destino[10 - tamanho + i] = QLatin1Char(inicio[i]);
+    char* destino = linha.data() + posicao;
+    std::fill_n(destino, 10 - tamanho, '0');
+    std::copy_n(inicio, tamanho, destino + 10 - tamanho);
 }
 
 }  // namespace
@@ -101,7 +101,8 @@ void Registro_100(ExportacaoEvarda& run)
     const int escrever = int(entradas.size());
     run.observador.progressoLinhas(0, escrever);
     std::size_t proxima = 0;
-    QString linha;
+    QByteArray linha;
+    QList<CaractereSubstituido> substituidos;
     QStringList mensagens;
     for (const quint32 grupo : ordem) {
         run.verificaCancelamento();
@@ -111,15 +112,21 @@ void Registro_100(ExportacaoEvarda& run)
                    entradas[proxima].credito() == credito;
                  ++proxima) {
                 run.verificaCancelamento();
-                pendentes.le(entradas[proxima], linha, mensagens);
+                pendentes.le(entradas[proxima], linha, substituidos, mensagens);
                 EscreveNumero(linha, montador.posicaoSequencia(), ++run.Sequencia);
                 EscreveNumero(linha, montador.posicaoSequenciaContabil(), ++run.SequenciaContabil);
                 for (const QString& mensagem : mensagens) run.inconsistencia(mensagem);
-                run.Arquivo->escreveLinha(linha);
+                run.Arquivo->escreveLinha(linha, std::move(substituidos));
                 if (proxima % LinhasEntreVerificacoes == 0) run.observador.progressoLinhas(int(proxima), escrever);
             }
         }
     }
+    // Every rendered line must have found its group's turn; a line left over
+    // would leave a short file reported as complete.
+    if (proxima != entradas.size())
+        throw ErroArquivo(QStringLiteral("Registro 100: %1 linhas gravadas de %2 esperadas")
+                              .arg(proxima)
+                              .arg(entradas.size()));
     run.observador.progressoLinhas(escrever, escrever);
     run.Fecha_arq(total);
 }

@@ -3,6 +3,7 @@
 #include "ModuloTeste.h"
 #include "app/AcoesPrograma.h"
 #include "app/AplicacaoQarpa.h"
+#include "app/ImportaHistorico.h"
 #include "ui/TfrmAguardeVista.h"
 #include "common/Excecoes.h"
 #include "data/dataset/PacoteXml.h"
@@ -51,6 +52,17 @@ int LinhasDoArquivo(const QString& arquivo) {
 QString Painel(QWidget& janela, const char* nome) {
     const auto* painel = janela.findChild<QLabel*>(QString::fromLatin1(nome));
     return painel ? painel->text() : QStringLiteral("<no pane %1>").arg(QString::fromLatin1(nome));
+}
+
+// A history codes file whose ROWDATA holds `linhas` as they stand (they may
+// cut the file short).
+void EscreveHistoricos(const QString& caminho, const QByteArray& linhas) {
+    QFile arquivo(caminho);
+    QVERIFY(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    arquivo.write(R"(<?xml version="1.0" encoding="UTF-8"?><DATAPACKET Version="2.0"><METADATA><FIELDS>)"
+                  R"(<FIELD attrname="CODIGO" fieldtype="i4"/><FIELD attrname="DESCRICAO" fieldtype="string" )"
+                  R"(WIDTH="254"/></FIELDS></METADATA><ROWDATA>)" +
+                  linhas);
 }
 
 void Clica(QWidget& janela, const char* nome) {
@@ -153,27 +165,49 @@ private slots:
 
     void historyImportRepeatsWhile11000IsMissing() {
         ModuloTeste modulo;
-        QFile arquivo(modulo.bancos.tabdef + "QARPA_HISTO.XML");
-        QVERIFY(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        arquivo.write(R"(<?xml version="1.0" encoding="UTF-8"?><DATAPACKET Version="2.0"><METADATA><FIELDS>)"
-                      R"(<FIELD attrname="CODIGO" fieldtype="i4"/><FIELD attrname="DESCRICAO" fieldtype="string" )"
-                      R"(WIDTH="254"/></FIELDS></METADATA><ROWDATA><ROW CODIGO="11001" DESCRICAO="Um"/>)"
-                      R"(<ROW CODIGO="11002" DESCRICAO="Dois"/><ROW CODIGO="11002" DESCRICAO="Repetido"/>)"
-                      R"(</ROWDATA></DATAPACKET>)");
-        arquivo.close();
+        EscreveHistoricos(modulo.bancos.tabdef + "QARPA_HISTO.XML",
+                          R"(<ROW CODIGO="11001" DESCRICAO="Um"/><ROW CODIGO="11002" DESCRICAO="Dois"/>)"
+                          R"(<ROW CODIGO="11002" DESCRICAO="Repetido"/><ROW CODIGO="11003" DESCRICAO="Tres"/>)"
+                          R"(<ROW CODIGO="11001" DESCRICAO="De novo"/></ROWDATA></DATAPACKET>)");
 
         modulo.inicia();
-        // The repeated code is refused by the database and skipped in silence.
-        QVERIFY(modulo.dialogos.caixas.empty());
-        QCOMPARE(modulo.consulta(SqlHistoricosPadrao).toInt(), 2);
+        // The repeated codes are refused by the database, left out and reported once.
+        QCOMPARE(modulo.dialogos.textos(),
+                 QStringList{QString::fromUtf8("Históricos do arquivo \"QARPA_HISTO.XML\" recusados pelo banco de "
+                                               "dados e não importados: 11002, 11001")});
+        QCOMPARE(modulo.dialogos.caixas[0].icone, Icone::Aviso);
+        QCOMPARE(modulo.consulta(SqlHistoricosPadrao).toInt(), 3);
+        QCOMPARE(modulo.consulta(QStringLiteral("SELECT PRODU FROM DESHIS WHERE HISTO = 11002")), QStringLiteral("Dois"));
+        modulo.dialogos.caixas.clear();
         modulo.dm->SQL(QStringLiteral("INSERT INTO DESHIS (HISTO, PRODU) VALUES (11500, 'velho')"));
         modulo.dm->SQL(QStringLiteral("UPDATE DESHIS SET PRODU = 'alterado' WHERE HISTO = 11001"));
 
         modulo.encerra();
         modulo.inicia();
-        QCOMPARE(modulo.consulta(SqlHistoricosPadrao).toInt(), 2);
+        QCOMPARE(modulo.consulta(SqlHistoricosPadrao).toInt(), 3);
         QCOMPARE(modulo.consulta(QStringLiteral("SELECT PRODU FROM DESHIS WHERE HISTO = 11001")), QStringLiteral("Um"));
         QCOMPARE(modulo.consulta(QStringLiteral("SELECT COUNT(*) FROM DESHIS WHERE HISTO < 11000")), QStringLiteral("3"));
+    }
+
+    // The old codes go only together with a complete load of the file.
+    void failedHistoryImportLeavesTheTableAsItWas_data() {
+        QTest::addColumn<QByteArray>("linhas");
+        QTest::newRow("file cut short") << QByteArray(R"(<ROW CODIGO="11001" DESCRICAO="Um"/><ROW CODI)");
+        QTest::newRow("row without a code")
+            << QByteArray(R"(<ROW CODIGO="11001" DESCRICAO="Um"/><ROW DESCRICAO="Sem código"/></ROWDATA></DATAPACKET>)");
+    }
+
+    void failedHistoryImportLeavesTheTableAsItWas() {
+        QFETCH(QByteArray, linhas);
+        ModuloTeste modulo;
+        EscreveHistoricos(modulo.bancos.tabdef + "QARPA_HISTO.XML", linhas);
+        modulo.dm->SQL(QStringLiteral("INSERT INTO DESHIS (HISTO, PRODU) VALUES (11500, 'velho')"));
+
+        QVERIFY_THROWS_EXCEPTION(Erro, ImportaHistorico(*modulo.dm, modulo.dialogos));
+        QVERIFY(!frmAguardeVista);
+        QVERIFY(!modulo.dm->Transacao);
+        QCOMPARE(modulo.consulta(QStringLiteral("SELECT CAST(LIST(HISTO) AS VARCHAR(100)) FROM DESHIS WHERE HISTO >= 11000")),
+                 QStringLiteral("11500"));
     }
 
     void missingHistoryFileIsReportedAndStartGoesOn() {

@@ -1,6 +1,7 @@
 // qarpa-cli as the user runs it: usage, exit statuses, what it prints, and
 // the whole file of every reference period against its expected copy.
-// QARPA_REGERA_ESPERADOS=1 rewrites the expected files from this run.
+// QARPA_REGERA_ESPERADOS=1 rewrites the expected files from this run and
+// fails (outside CI; under CI it only fails).
 #include "../common/ImprimeQString.h"
 #include "ExecutaCli.h"
 #include "fixtures/BancosTeste.h"
@@ -157,11 +158,15 @@ TEST_P(ArquivoEsperado, WholeFileMatchesTheExpectedOne) {
     ASSERT_TRUE(gerado.open(QIODevice::ReadOnly));
     const QByteArray bytes = gerado.readAll();
     const QString caminhoEsperado = QDir(QStringLiteral(QARPA_ESPERADOS)).filePath(caso.arquivo);
+    // A rewrite never passes: refused under CI, reported as a failure
+    // elsewhere, so that new expected files are always a reviewed commit.
     if (qEnvironmentVariableIntValue("QARPA_REGERA_ESPERADOS") == 1) {
+        ASSERT_NE(qEnvironmentVariable("CI"), QStringLiteral("true"))
+            << "QARPA_REGERA_ESPERADOS=1 is refused under CI; the expected files were not rewritten";
         QFile esperado(caminhoEsperado);
         ASSERT_TRUE(esperado.open(QIODevice::WriteOnly));
         esperado.write(bytes);
-        return;
+        FAIL() << "rewrote " << caminhoEsperado.toStdString() << " from this run: review the difference and commit it";
     }
     QFile esperado(caminhoEsperado);
     ASSERT_TRUE(esperado.open(QIODevice::ReadOnly)) << "run with QARPA_REGERA_ESPERADOS=1 to create it";

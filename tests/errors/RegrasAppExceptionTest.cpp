@@ -59,6 +59,10 @@ const std::string ColunaNomex = Concat("O Campo \"NOMEX\" não foi encontrado na
 const char* const Conexao = "FALHA DE CONEXÃO. TENTE NOVAMENTE!!";
 const std::string RedeDataset = Concat(Conexao, "unable to complete network request to host \"srv\"");
 const std::string RedeOutro = Concat(Conexao, "Unable to complete network request to host \"localhost\".");
+// The lost-connection rule ignores case: the library's own capitals, all
+// capitals and none must all reconnect.
+const std::string RedeDatasetMaiusculas = Concat(Conexao, "UNABLE TO COMPLETE NETWORK REQUEST to host \"srv\"");
+const std::string RedeOutroMinusculas = Concat(Conexao, "unable to complete network request to host \"localhost\".");
 
 INSTANTIATE_TEST_SUITE_P(
     Dataset, RegrasAppExceptionTest,
@@ -138,6 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
              "The allowed range is 0 to 5%>"},
         Caso{"LostConnection", TipoErro::Dataset, "unable to complete network request to host \"srv\"",
              RedeDataset.c_str(), "Atenção", Icone::Informacao, true},
+        Caso{"LostConnectionInCapitals", TipoErro::Dataset, "UNABLE TO COMPLETE NETWORK REQUEST to host \"srv\"",
+             RedeDatasetMaiusculas.c_str(), "Atenção", Icone::Informacao, true},
         Caso{"AnyOtherMessage", TipoErro::Dataset, "Some other dataset error", "Some other dataset error"}),
     Nome);
 
@@ -164,6 +170,9 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"ColumnUnknownWithoutLineFeed", TipoErro::Outro, "column unknown NOMEX", ColunaNomex.c_str(), Estrutura},
         Caso{"LostConnection", TipoErro::Outro, "Unable to complete network request to host \"localhost\".",
              RedeOutro.c_str(), "Atenção", Icone::Informacao, true},
+        Caso{"LostConnectionInSmallLetters", TipoErro::Outro,
+             "unable to complete network request to host \"localhost\".", RedeOutroMinusculas.c_str(), "Atenção",
+             Icone::Informacao, true},
         Caso{"UnknownNeedsTableOrColumn", TipoErro::Outro, "Procedure unknown\nX",
              "O seguinte erro ocorreu...\rErro:Procedure unknown\nX"},
         Caso{"EmptyMessageStillShown", TipoErro::Outro, "", "O seguinte erro ocorreu...\rErro:"},

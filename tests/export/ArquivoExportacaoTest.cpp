@@ -134,6 +134,20 @@ TEST_F(ExportFile, ReplacesAnExistingFileOnlyWhenConcluded)
     EXPECT_EQ(Arquivos(), QStringList{QStringLiteral("1QUADRIMESTRE.TXT")});
 }
 
+// The earlier file goes only by being renamed over: when putting the new
+// one in place fails (here its temporary file has vanished), the earlier
+// file is still there, whole.
+TEST_F(ExportFile, AFailedRenameLeavesTheEarlierFileInPlace)
+{
+    Grava(final, "antigo");
+    ArquivoExportacao arquivo(final);
+    arquivo.escreveLinha(Linha(QStringLiteral("novo")));
+    ASSERT_TRUE(QFile::remove(arquivo.caminhoTemporario()));
+
+    EXPECT_THROW(arquivo.conclui(), ErroArquivo);
+    EXPECT_EQ(Le(final), QByteArray("antigo"));
+}
+
 TEST_F(ExportFile, AbandoningKeepsThePartialOutputBesideTheOldFile)
 {
     Grava(final, "antigo");

@@ -127,19 +127,23 @@ protected:
 
 TEST_F(Registro100, GruposEmOrdemDebitosAntesDosCreditosLinhaZeradaContadaNaoEscrita)
 {
-    lanca({{11, "20", 0, 5},   {12, "20", 7, 0},  {13, "10", 0, 3},  {14, "10", 1, 0},
-           {15, "20", 8, 0},   {16, "10", 2, 0},  {17, "10", 0, 0}});
+    // Without a complement each line shows its control number.
+    const std::map<QString, QString> semComplemento{{"DISCRI", "NULL"}};
+    lanca({{11, "20", 0, 5, semComplemento}, {12, "20", 7, 0, semComplemento}, {13, "10", 0, 3, semComplemento},
+           {14, "10", 1, 0, semComplemento}, {15, "20", 8, 0, semComplemento}, {16, "10", 2, 0, semComplemento},
+           {17, "10", 0, 0, semComplemento}});
     escreve("999");
     const QStringList escritas = linhas();
     ASSERT_EQ(escritas.size(), 6);
-    const QStringList esperadas{"14 D", "16 D", "13 C", "12 D", "15 D", "11 C"};
+    const QStringList esperadas{"14 D 1", "16 D 2", "13 C 3", "12 D 7", "15 D 8", "11 C 5"};
     for (int i = 0; i < 6; ++i) {
         const QString& l = escritas[i];
         EXPECT_EQ(l.size(), 1200);
         EXPECT_EQ(campo(l, 4, 10), QString::number(i + 2).rightJustified(10, '0')) << i;
         EXPECT_EQ(campo(l, 26, 10), QString::number(41 + i).rightJustified(10, '0')) << i;
-        EXPECT_EQ(campo(l, 65, 9).trimmed() + " " + campo(l, 59, 1),
-                  "Pagamento " + esperadas[i].section(' ', 1)) << i;
+        EXPECT_EQ(QString::number(campo(l, 75, 10).toInt()) + " " + campo(l, 59, 1) + " " +
+                      QString::number(campo(l, 365, 15).toInt() / 100),
+                  esperadas[i]) << i;
     }
     EXPECT_EQ(run->Sequencia, 7);
     EXPECT_EQ(run->SequenciaContabil, 46);
@@ -156,6 +160,54 @@ TEST_F(Registro100, OrcamentoChavePorChave)
     QStringList valores;
     for (const QString& l : linhas()) valores << QString::number(campo(l, 365, 15).toInt()) + campo(l, 59, 1);
     EXPECT_EQ(valores, (QStringList{"900D", "900C", "400D", "400C"}));
+}
+
+// Every field of one line written out by hand: the fixture's settlement of
+// commitment 1001 (document type 09, its invoice and its tender), given a
+// bank account and a decree so that no field is left at its fallback.
+TEST_F(Registro100, TodosOsCamposDeUmaLinha)
+{
+    lanca({{29, "0400", 12500, 0,
+            {{"CHAVE", "26"}, {"DATAE", "'2016-03-10'"}, {"BALCO", "'33200000000'"}, {"HISTOTCE", "400"},
+             {"DISCRI", "'Liquidação do empenho nº 45 - NF 4512'"}, {"FICHA_DES", "101"}, {"PKEMP", "1001"},
+             {"NDOC_TIPO", "'09'"}, {"NDOC", "'45'"}, {"NUMLIQ", "1"}, {"ANO_DOC", "'2016'"}, {"TPEM_NDOC", "'1'"},
+             {"CODIF", "1"}, {"FORN_IDENT", "'11222333000181'"}, {"CDFUNCAO", "'04'"}, {"CDSUBFUNCAO", "'122'"},
+             {"CDPROGRAMA", "'0002'"}, {"CDPROJATIV", "'2002'"}, {"FONINDUSO", "'0'"}, {"FONGRUPO", "'1'"},
+             {"FONCODIGO", "'01'"}, {"CDCATEC", "'3.3.90.30'"}, {"SUBDESDOBRO", "'01'"},
+             {"DECRETO_TIPOALT", "'01'"}, {"NUMEROATO", "'1234'"}, {"ATO_DATA", "'2015-12-15'"},
+             {"DECRETO", "'15/2016'"}, {"DECRETO_DATA", "'2016-03-10'"}, {"BANCO", "'001'"},
+             {"AGENCIA", "'1234'"}, {"CONTA_XML", "'56789'"}, {"DOC_FIN", "'1'"}, {"DOC_FIN_TIPO", "'CHEQUE'"}}}});
+    escreve("401");
+    const QStringList l = linhas();
+    ASSERT_EQ(l.size(), 1);
+
+    const QStringList campos{
+        "100", "0000000002", " ", "1", "0000001101", "0000000041", "10032016", "0400", "33200000000", "D", "00400",
+        QString("Liquidação do empenho nº 45 - NF 4512").leftJustified(300), "000000001250000", "0000000000",
+        "01", "1", "04", "122", "0002", QString("GESTÃO ADMINISTRATIVA").leftJustified(100), "2002",
+        QString("MANUTENÇÃO DO GABINETE").leftJustified(100), "0101000000",
+        // 24 to 28: the decree
+        "01", "1234      ", "15122015", "15/2016   ", "10032016",
+        // 29 to 34: document number and type, supplier, modality
+        "45/1      ", "09", "11222333000181", QString("PAPELARIA CENTRAL LTDA").leftJustified(50), "1", "14",
+        // 35 to 42: the tender
+        "2", "2016.000045    ", "01022016",
+        QString("Aquisição de material de expediente para as secretarias municipais").leftJustified(100), "3", "3",
+        "20012016", "000000001250000",
+        // 43 to 55: the invoice
+        "01", "1    ", "0000004512", "10032016", "000000000225000", "000000000000000", "A1", "0000778899", "032016",
+        "5102", "000000000000000", "000000000000000", "31122016",
+        // 56 to 60: the bank account
+        "001", "1234      ", "56789     ", "1", QString("CHEQUE").leftJustified(15),
+        // 61 to 66
+        "12345678909", "23456789173", "33903001  ", "510840201600000000000000000000000000000000000045",
+        QString(84, ' '), "*"};
+    ASSERT_EQ(campos.size(), 66);
+    const QString esperada = campos.join(QString());
+    int coluna = 0;
+    while (coluna < l[0].size() && coluna < esperada.size() && l[0][coluna] == esperada[coluna]) ++coluna;
+    EXPECT_EQ(l[0], esperada) << "first difference at column " << coluna + 1;
+    EXPECT_TRUE(observador.memo.isEmpty()) << observador.memo.join('|').toStdString();
 }
 
 TEST_F(Registro100, FallbacksEMensagensNaOrdemDosCampos)

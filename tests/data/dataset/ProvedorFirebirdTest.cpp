@@ -5,6 +5,7 @@
 #include "data/firebird/Comando.h"
 #include "data/firebird/Conexao.h"
 #include "data/firebird/Credenciais.h"
+#include "data/firebird/Erros.h"
 #include "data/firebird/Transacao.h"
 
 #include <QTemporaryDir>
@@ -120,6 +121,30 @@ TEST_F(ProvedorFirebirdTest, AplicaContandoALinhaRecusadaEMantendoANoLog)
     provedor.abre();  // reopening drops what the database refused
     EXPECT_EQ(ds.alteracoesPendentes(), 0);
     EXPECT_EQ(ds.valor(QStringLiteral("OBS")), QStringLiteral("outra nota"));
+}
+
+// An attachment ended from outside, as a server going away ends it: the
+// apply raises the library's error instead of counting the row as refused,
+// and the change stays in the log for the next try.
+TEST_F(ProvedorFirebirdTest, ConexaoPerdidaLevantaEmVezDeContarErro)
+{
+    Altera(QStringLiteral("NOME"), QStringLiteral("Ana Maria"));
+    fb::Transacao transacao(conexao, fb::ModoTransacao::Escrita);
+    fb::Comando atual(transacao, QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+    atual.executa();
+    ASSERT_TRUE(atual.proxima());
+    const Valor anexo = atual.valor(0);
+    atual.fecha();
+
+    fb::Conexao outra;
+    outra.abre({pasta.filePath(QStringLiteral("TESTE.FDB")), QString::fromLatin1(fb::UsuarioBDPadrao),
+                QString::fromLatin1(fb::SenhaBDPadrao), {}, {}});
+    fb::Transacao encerra(outra, fb::ModoTransacao::Escrita);
+    fb::Comando(encerra, QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ?")).executa({anexo});
+    encerra.commit();
+
+    EXPECT_THROW(provedor.ApplyUpdates(transacao, QStringLiteral("PESSOA")), fb::ErroFirebird);
+    EXPECT_EQ(ds.alteracoesPendentes(), 1);
 }
 
 TEST_F(ProvedorFirebirdTest, LinhaMudadaPorOutroUsuarioEUmErro)

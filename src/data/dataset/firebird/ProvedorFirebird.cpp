@@ -3,9 +3,12 @@
 #include "common/Excecoes.h"
 #include "data/dataset/ConversaoCampo.h"
 #include "data/firebird/Comando.h"
+#include "data/firebird/Erros.h"
 #include "data/firebird/Transacao.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <ibase.h>
 
 namespace qarpa {
 
@@ -125,13 +128,28 @@ private:
     std::vector<int> noWhere_;
 };
 
-// True when the statement did its work; a refusal by the server is counted, not raised.
+// The connection or the database went away: nothing was said about the row.
+bool SemConexao(const fb::ErroFirebird& erro)
+{
+    static constexpr long perdas[] = {isc_network_error, isc_net_read_err, isc_net_write_err, isc_lost_db_connection,
+                                      isc_conn_lost,     isc_att_shutdown, isc_shutdown};
+    return std::any_of(erro.codigos().begin(), erro.codigos().end(), [](long codigo) {
+        return std::find(std::begin(perdas), std::end(perdas), codigo) != std::end(perdas);
+    });
+}
+
+// True when the statement did its work; a row the database refuses is
+// counted, not raised. A lost connection raises, so that the error handler
+// can offer its reconnect instead of a failed save.
 bool Executa(fb::Transacao& transacao, const ComandoAlteracao& alteracao)
 {
     try {
         fb::Comando comando(transacao, alteracao.sql);
         comando.executa(alteracao.parametros);
         return !alteracao.exigeLinha || comando.linhasAfetadas() > 0;
+    } catch (const fb::ErroFirebird& erro) {
+        if (SemConexao(erro)) throw;
+        return false;
     } catch (const Erro&) {
         return false;
     }
