@@ -121,6 +121,7 @@ void TFrmCadLic::BtnAlterarClick() {
 // again; the database's message goes through the error translation.
 void TFrmCadLic::btnokClick() {
     try {
+        if (CdsLicit.estado() != EstadoDataset::Navegacao) CdsLicit.grava();
         GravaLicitacoes(dm_, CdsLicit);
     } catch (const Erro& erro) {
         dm_.dialogos().mensagem({QString(), QStringLiteral("O seguinte erro ocorreu:") + erro.mensagem(), Icone::Nenhum});

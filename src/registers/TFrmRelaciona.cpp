@@ -5,19 +5,17 @@
 #include "data/dataset/modelo/ModeloDataset.h"
 #include "registers/nucleo/TermosCargo.h"
 #include "ui/EditData.h"
+#include "ui/GrupoOpcoes.h"
 #include "ui/Componentes.h"
 
-#include <QButtonGroup>
 #include <QEvent>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStyle>
 #include <QTableView>
 #include <QToolButton>
@@ -26,16 +24,18 @@
 #include <array>
 
 namespace qarpa {
-namespace {
 
-struct Periodo {
+// A period item of the window and the dates it presets.
+struct PeriodoTermo {
     const char* item;
     int quadr;
     int diaInicio, mesInicio, diaFim, mesFim;
 };
 
+namespace {
+
 // The period items in the order shown and the dates each one presets.
-constexpr std::array<Periodo, 5> Periodos = {{
+constexpr std::array<PeriodoTermo, 5> Periodos = {{
     {"LOA", 901, 1, 1, 1, 1},
     {"1º QUADRIMESTRE", 401, 1, 1, 30, 4},
     {"2º QUADRIMESTRE", 402, 1, 5, 31, 8},
@@ -86,18 +86,13 @@ void TFrmRelaciona::montaTela() {
     DBGrid2->setColumnWidth(2, 94);
     layout->addWidget(DBGrid2, 1);
 
-    auto* grupo = new QGroupBox(QStringLiteral("Tipo de Balancete"));
-    grupo->setObjectName(QStringLiteral("box"));
-    auto* itens = new QHBoxLayout(grupo);
-    box = new QButtonGroup(this);
-    box->setObjectName(QStringLiteral("boxItens"));
-    for (int i = 0; i < int(Periodos.size()); ++i) {
-        auto* item = new QRadioButton(QString::fromUtf8(Periodos[i].item));
-        itens->addWidget(item);
-        box->addButton(item, i);
-    }
-    connect(box, &QButtonGroup::idClicked, this, &TFrmRelaciona::presetaDatas);
-    layout->addWidget(grupo);
+    std::vector<GrupoOpcoes::Opcao> itens;
+    for (const PeriodoTermo& periodo : Periodos)
+        itens.push_back({QString::fromUtf8(periodo.item), QString::number(periodo.quadr)});
+    box = new GrupoOpcoes(QStringLiteral("Tipo de Balancete"), std::move(itens));
+    box->setObjectName(QStringLiteral("box"));
+    connect(box, &GrupoOpcoes::alterado, this, &TFrmRelaciona::presetaDatas);
+    layout->addWidget(box);
 
     auto* campos = new QFormLayout;
     EditEmpresa = new QLineEdit;
@@ -175,21 +170,24 @@ void TFrmRelaciona::reabreTermos() {
     CdsGrava.Open();
 }
 
-void TFrmRelaciona::presetaDatas(int item) {
-    if (!dm_.CdsCliente.ativo()) dm_.CdsCliente.Open();
-    const int ano = dm_.CdsCliente.texto(QStringLiteral("MEXER")).trimmed().toInt();
-    const Periodo& periodo = Periodos[size_t(item)];
-    DtIni->setData(QDate(ano, periodo.mesInicio, periodo.diaInicio));
-    DtFim->setData(QDate(ano, periodo.mesFim, periodo.diaFim));
+const PeriodoTermo* TFrmRelaciona::periodoEscolhido() const {
+    for (const PeriodoTermo& periodo : Periodos)
+        if (QString::number(periodo.quadr) == box->valor()) return &periodo;
+    return nullptr;
 }
 
-void TFrmRelaciona::EscolhePeriodo(const QString& quadr) {
-    for (int i = 0; i < int(Periodos.size()); ++i)
-        if (QString::number(Periodos[i].quadr) == quadr) {
-            box->button(i)->setChecked(true);
-            presetaDatas(i);
-        }
+void TFrmRelaciona::presetaDatas() {
+    const PeriodoTermo* periodo = periodoEscolhido();
+    if (!periodo) return;
+    if (!dm_.CdsCliente.ativo()) dm_.CdsCliente.Open();
+    const int ano = dm_.CdsCliente.texto(QStringLiteral("MEXER")).trimmed().toInt();
+    DtIni->setData(QDate(ano, periodo->mesInicio, periodo->diaInicio));
+    DtFim->setData(QDate(ano, periodo->mesFim, periodo->diaFim));
 }
+
+void TFrmRelaciona::EscolhePeriodo(const QString& quadr) { box->setValor(quadr); }
+
+void TFrmRelaciona::PresetaEntidade(int empresa) { EditEmpresa->setText(QString::number(empresa)); }
 
 bool TFrmRelaciona::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == EditEmpresa && evento->type() == QEvent::FocusOut) EditEmpresaExit();
@@ -222,7 +220,8 @@ void TFrmRelaciona::RzBitBtn2Click() {
     };
     if (CdsCargo.vazio())
         return recusa("Não existe cargos cadastrados para efetuar a Inclusão!", Icone::Informacao, nullptr);
-    if (box->checkedId() < 0) return recusa("Selecione o Tipo de Balancete!", Icone::Aviso, nullptr);
+    const PeriodoTermo* periodo = periodoEscolhido();
+    if (!periodo) return recusa("Selecione o Tipo de Balancete!", Icone::Aviso, nullptr);
     if (EditEmpresa->text().trimmed().isEmpty()) return recusa("Selecione a Entidade!", Icone::Aviso, EditEmpresa);
     // Checked here as well: a cancelled lookup gets around the check on leaving the field.
     if (!EntidadeCadastrada(dm_, EditEmpresa->text()))
@@ -233,7 +232,7 @@ void TFrmRelaciona::RzBitBtn2Click() {
     if (DtIni->data() > DtFim->data())
         return recusa("A Data Final não pode ser menor que a Data Inicial!", Icone::Aviso, DtFim);
 
-    const Termo termo{CdsCargo.texto(QStringLiteral("CODIGO")).toInt(), Periodos[size_t(box->checkedId())].quadr,
+    const Termo termo{CdsCargo.texto(QStringLiteral("CODIGO")).toInt(), periodo->quadr,
                       EditEmpresa->text().trimmed().toInt(), DtIni->data(), DtFim->data()};
     try {
         IncluiTermo(dm_, termo);

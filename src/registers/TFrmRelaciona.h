@@ -6,7 +6,6 @@
 
 #include <QDialog>
 
-class QButtonGroup;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -16,8 +15,10 @@ class QToolButton;
 namespace qarpa {
 
 class EditData;
+class GrupoOpcoes;
 class ModeloDataset;
 class TDM;
+struct PeriodoTermo;
 struct Termo;
 
 class TFrmRelaciona : public QDialog {
@@ -32,6 +33,7 @@ public:
     // Chooses the period item of that code (901, 401, 402, 403, 999) and
     // presets both dates; an unknown code chooses nothing.
     void EscolhePeriodo(const QString& quadr);
+    void PresetaEntidade(int empresa);
     void EditEmpresaExit();
     void btnlocempresaClick();
     void RzBitBtn2Click();  // add
@@ -45,14 +47,15 @@ protected:
 private:
     void montaTela();
     QTableView* grade(const QString& nome, ModeloDataset* modelo, DatasetCliente& dataset);
-    void presetaDatas(int item);
+    const PeriodoTermo* periodoEscolhido() const;
+    void presetaDatas();
     Termo termoAtual() const;
     void reabreTermos();
 
     TDM& dm_;
     QTableView* DBGrid2;
     QTableView* DBGrid1;
-    QButtonGroup* box;
+    GrupoOpcoes* box;
     QLineEdit* EditEmpresa;
     QToolButton* btnlocempresa;
     EditData* DtIni;

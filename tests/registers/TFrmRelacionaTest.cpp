@@ -16,7 +16,7 @@ using namespace qarpa::teste;
 
 namespace {
 
-QRadioButton* Periodo(QWidget* janela, const char* item) {
+QRadioButton* ItemPeriodo(QWidget* janela, const char* item) {
     for (QRadioButton* botao : Componente<QWidget>(janela, "box")->findChildren<QRadioButton*>())
         if (botao->text() == QString::fromUtf8(item)) return botao;
     qFatal("no period item %s", item);
@@ -28,7 +28,7 @@ struct Janela {
     EditData* data(const char* nome) { return Componente<EditData>(&janela, nome); }
     QLineEdit* entidade() { return Componente<QLineEdit>(&janela, "EditEmpresa"); }
     void preenche(const char* periodo, const QString& empresa, const QString& inicio, const QString& fim) {
-        if (periodo) Periodo(&janela, periodo)->click();
+        if (periodo) ItemPeriodo(&janela, periodo)->click();
         entidade()->setText(empresa);
         data("DtIni")->setTexto(inicio);
         data("DtFim")->setTexto(fim);
@@ -56,14 +56,14 @@ void TFrmRelacionaTest::periodoPresetaAsDatas() {
     JanelasTeste t;
     Janela j(t);
     QVERIFY(j.data("DtIni")->vazia());
-    Periodo(&j.janela, "LOA")->click();
+    ItemPeriodo(&j.janela, "LOA")->click();
     QCOMPARE(j.data("DtIni")->data(), QDate(2016, 1, 1));
     QCOMPARE(j.data("DtFim")->data(), QDate(2016, 1, 1));
-    Periodo(&j.janela, "2º QUADRIMESTRE")->click();
+    ItemPeriodo(&j.janela, "2º QUADRIMESTRE")->click();
     QCOMPARE(j.data("DtIni")->data(), QDate(2016, 5, 1));
     QCOMPARE(j.data("DtFim")->data(), QDate(2016, 8, 31));
     j.janela.EscolhePeriodo(QStringLiteral("999"));
-    QVERIFY(Periodo(&j.janela, "BALANÇO GERAL")->isChecked());
+    QVERIFY(ItemPeriodo(&j.janela, "BALANÇO GERAL")->isChecked());
     QCOMPARE(j.data("DtFim")->data(), QDate(2016, 12, 31));
 }
 
