@@ -156,6 +156,23 @@ void TDM::DesfazTransacao() {
     Transacao.reset();
 }
 
+bool TDM::GravaAlteracoes(DatasetCliente& dataset) {
+    IniciaTransacao();
+    try {
+        if (dataset.estado() == EstadoDataset::Edicao || dataset.estado() == EstadoDataset::Insercao) dataset.grava();
+        ErrosGravacao = dataset.alteracoesPendentes() > 0 ? dataset.ApplyUpdates() : 0;
+    } catch (...) {
+        DesfazTransacao();
+        throw;
+    }
+    if (ErrosGravacao > 0) {
+        DesfazTransacao();
+        return false;
+    }
+    ConfirmaTransacao();
+    return true;
+}
+
 QString TDM::VersaoExe() {
     return QStringLiteral(QARPA_VERSAO);
 }

@@ -54,6 +54,12 @@ public:
     void ConfirmaTransacao();
     void DesfazTransacao();
 
+    // The register windows' save: starts the shared transaction unless one
+    // is open, posts a pending row, applies the change log with no error
+    // limit and stores the error count in ErrosGravacao. Without errors it
+    // commits and returns true; with errors it rolls back.
+    bool GravaAlteracoes(DatasetCliente& dataset);
+
     static QString VersaoExe();
     static QString CaptionForm();
     // True when the database file of the folder key (its first "D" read as
