@@ -1,6 +1,10 @@
 #include "app/TFrmPrincipalPA8.h"
 
 #include "app/ImportaHistorico.h"
+#include "registers/TFrmCadLic.h"
+#include "registers/TFrmCargos.h"
+#include "registers/TFrmReceitaFundeb.h"
+#include "registers/TFrmRelaciona.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -33,7 +37,7 @@ QString Caption(const QString& arquivoPrograma) {
 
 TFrmPrincipalPA8::TFrmPrincipalPA8(TDM& dm, Dialogos& dialogos, AcoesAplicacao& acoes,
                                    const QString& arquivoPrograma, QWidget* parent)
-    : QMainWindow(parent), dm_(dm), dialogos_(dialogos), acoes_(acoes) {
+    : QMainWindow(parent), dm_(dm), dialogos_(dialogos), acoes_(acoes), tratador_(dialogos, acoes) {
     setObjectName(QStringLiteral("FrmPrincipalPA8"));
     setFont(QFont(Tahoma, 8));
     resize(1237, 703);
@@ -116,12 +120,16 @@ QWidget* TFrmPrincipalPA8::montaMenu() {
     gerar->setEnabled(false);
     connect(gerar, &QToolButton::clicked, this, &TFrmPrincipalPA8::btngerarClick);
 
-    // The register and annex windows are not part of this module yet.
+    // The annex window is not part of this module yet.
     QWidget* parametros = novoGrupo(QStringLiteral("GrupoParametros"), QString::fromUtf8("Parâmetros"));
-    for (const auto& [nome, caption] : {std::pair{"btnmun", "Cód.Municipio"}, std::pair{"btnentidade", "Entidades"},
-                                        std::pair{"btncargo", "Cargos"}, std::pair{"btnreceita", "Receitas"},
-                                        std::pair{"BtnLicit", "Licitações"}})
+    for (const auto& [nome, caption] : {std::pair{"btnmun", "Cód.Municipio"}, std::pair{"btnentidade", "Entidades"}})
         botaoMenu(parametros, QString::fromLatin1(nome), QString::fromUtf8(caption))->setEnabled(false);
+    connect(botaoMenu(parametros, QStringLiteral("btncargo"), QStringLiteral("Cargos")), &QToolButton::clicked, this,
+            &TFrmPrincipalPA8::btncargoClick);
+    connect(botaoMenu(parametros, QStringLiteral("btnreceita"), QStringLiteral("Receitas")), &QToolButton::clicked,
+            this, &TFrmPrincipalPA8::btnreceitaClick);
+    connect(botaoMenu(parametros, QStringLiteral("BtnLicit"), QString::fromUtf8("Licitações")), &QToolButton::clicked,
+            this, &TFrmPrincipalPA8::BtnLicitClick);
     QWidget* relatorios = novoGrupo(QStringLiteral("GrupoRelatorios"), QString::fromUtf8("Relatórios"));
     botaoMenu(relatorios, QStringLiteral("btnAnexos"), QStringLiteral("   Anexos"))->setEnabled(false);
 
@@ -278,6 +286,46 @@ void TFrmPrincipalPA8::btngerarClick() {
         ~Retoma() { janela->setUpdatesEnabled(true); }
     } retoma{this};
     AbreFilho(fabricaGerador_());
+}
+
+void TFrmPrincipalPA8::btncargoClick() {
+    TFrmCargos janela(dm_, this);
+    janela.exec();
+}
+
+void TFrmPrincipalPA8::btnreceitaClick() {
+    TFrmReceitaFundeb janela(dm_, this);
+    janela.exec();
+}
+
+void TFrmPrincipalPA8::BtnLicitClick() {
+    TFrmCadLic janela(dm_, tratador_, this);
+    janela.exec();
+}
+
+void TFrmPrincipalPA8::AbreCadastro(const LigacaoCadastro& ligacao) {
+    switch (ligacao.cadastro) {
+    case Cadastro::Municipio:
+        findChild<QToolButton*>(QStringLiteral("btnmun"))->click();
+        break;
+    case Cadastro::Entidades:
+        findChild<QToolButton*>(QStringLiteral("btnentidade"))->click();
+        break;
+    case Cadastro::Receitas:
+        btnreceitaClick();
+        break;
+    case Cadastro::Cargos: {
+        // The persons come first; their terms window opens preset on the
+        // entity and period of the check.
+        TFrmCargos janela(dm_, this);
+        janela.preparaRelaciona = [ligacao](TFrmRelaciona& relaciona) {
+            if (ligacao.entidade) relaciona.PresetaEntidade(*ligacao.entidade);
+            relaciona.EscolhePeriodo(ligacao.referencia);
+        };
+        janela.exec();
+        break;
+    }
+    }
 }
 
 void TFrmPrincipalPA8::showEvent(QShowEvent* evento) {

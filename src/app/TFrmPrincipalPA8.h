@@ -5,6 +5,8 @@
 #include "common/Dialogos.h"
 #include "data/BaseDados.h"
 #include "errors/AcoesAplicacao.h"
+#include "errors/TfrmAppException.h"
+#include "export/CadastroDaChecagem.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -42,6 +44,12 @@ public:
     // Closes the current child, or asks whether to quit when none is left.
     void SpeedButton1Click();
     void btngerarClick();
+    void btncargoClick();
+    void btnreceitaClick();
+    void BtnLicitClick();
+    // Opens the register that puts right a pre-check of the generator,
+    // preset on the entity and period the check names where it can.
+    void AbreCadastro(const qarpa::LigacaoCadastro& ligacao);
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -57,6 +65,7 @@ private:
     TDM& dm_;
     Dialogos& dialogos_;
     AcoesAplicacao& acoes_;
+    TfrmAppException tratador_;
     FabricaJanela fabricaGerador_;
     QMdiArea* areaMdi_ = nullptr;
     bool iniciado_ = false;

@@ -3,6 +3,7 @@
 #include "common/Excecoes.h"
 #include "data/BaseDados.h"
 #include "data/dataset/modelo/ModeloDataset.h"
+#include "registers/GradeCadastro.h"
 #include "errors/TfrmAppException.h"
 #include "registers/nucleo/Licitacoes.h"
 #include "ui/Componentes.h"
@@ -29,7 +30,7 @@ constexpr int ColunaCodTce = 6;
 TFrmCadLic::TFrmCadLic(TDM& dm, TfrmAppException& tratador, QWidget* parent)
     : QDialog(parent), CdsLicit(QStringLiteral("CdsLicit"), dm.Conexao, dm.Transacao), dm_(dm), tratador_(tratador) {
     setObjectName(QStringLiteral("FrmCadLic"));
-    CdsLicit.CommandText = SqlLicitacoes();
+    CdsLicit.CommandText = SqlCadastroLicitacoes();
     montaTela();
 }
 
@@ -53,19 +54,11 @@ void TFrmCadLic::montaTela() {
             tratador_.AppException(e);
         }
     });
-    dbgrid1 = new QTableView;
-    dbgrid1->setObjectName(QStringLiteral("dbgrid1"));
-    dbgrid1->setModel(modelo_);
-    dbgrid1->setColumnWidth(ColunaCodTce, 279);
-    dbgrid1->verticalHeader()->setDefaultSectionSize(20);
+    dbgrid1 = GradeCadastro(QStringLiteral("dbgrid1"), modelo_, CdsLicit, {{ColunaCodTce, 279}}, SelecaoGrade::Celula);
     dbgrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                              QAbstractItemView::AnyKeyPressed);
     connect(dbgrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFrmCadLic::ordenaPelaColuna);
-    connect(dbgrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& atual) {
-                if (atual.isValid() && CdsLicit.recNo() != atual.row() + 1) CdsLicit.setRecNo(atual.row() + 1);
-                mostraObservacoes();
-            });
+    connect(dbgrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TFrmCadLic::mostraObservacoes);
     connect(modelo_, &QAbstractItemModel::modelReset, this, &TFrmCadLic::mostraObservacoes);
     layout->addWidget(dbgrid1, 1);
 

@@ -3,6 +3,7 @@
 #include "common/Excecoes.h"
 #include "data/BaseDados.h"
 #include "data/dataset/modelo/ModeloDataset.h"
+#include "registers/GradeCadastro.h"
 #include "registers/nucleo/TermosCargo.h"
 #include "ui/EditData.h"
 #include "ui/GrupoOpcoes.h"
@@ -58,32 +59,15 @@ TFrmRelaciona::TFrmRelaciona(TDM& dm, QWidget* parent)
     montaTela();
 }
 
-QTableView* TFrmRelaciona::grade(const QString& nome, ModeloDataset* modelo, DatasetCliente& dataset) {
-    auto* grade = new QTableView;
-    grade->setObjectName(nome);
-    grade->setModel(modelo);
-    grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grade->setSelectionMode(QAbstractItemView::SingleSelection);
-    grade->verticalHeader()->setDefaultSectionSize(20);
-    connect(grade->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [&dataset](const QModelIndex& atual) {
-                if (atual.isValid() && dataset.recNo() != atual.row() + 1) dataset.setRecNo(atual.row() + 1);
-            });
-    return grade;
-}
-
 void TFrmRelaciona::montaTela() {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PainelTitulo(QStringLiteral("PnTitulo"),
                                    QStringLiteral("Relacionamento Unid. Gestora x Ordenadores e Contadores")));
 
-    DBGrid2 = grade(QStringLiteral("DBGrid2"),
-                    new ModeloDataset(CdsCargo, {{"CODIGO", QString::fromUtf8("Código")}, {"NOME", "Nome"}, {"CARGO", "Cargo"}},
-                                      this),
-                    CdsCargo);
-    DBGrid2->setColumnWidth(1, 288);
-    DBGrid2->setColumnWidth(2, 94);
+    DBGrid2 = GradeCadastro(
+        QStringLiteral("DBGrid2"),
+        new ModeloDataset(CdsCargo, {{"CODIGO", QString::fromUtf8("Código")}, {"NOME", "Nome"}, {"CARGO", "Cargo"}}, this),
+        CdsCargo, {{1, 288}, {2, 94}}, SelecaoGrade::LinhaInteira);
     layout->addWidget(DBGrid2, 1);
 
     std::vector<GrupoOpcoes::Opcao> itens;
@@ -129,18 +113,16 @@ void TFrmRelaciona::montaTela() {
     connect(RzBitBtn2, &QPushButton::clicked, this, &TFrmRelaciona::RzBitBtn2Click);
     connect(RzBitBtn1, &QPushButton::clicked, this, &TFrmRelaciona::RzBitBtn1Click);
 
-    DBGrid1 = grade(QStringLiteral("DBGrid1"),
-                    new ModeloDataset(CdsGrava,
-                                      {{"NOMECARGO", QString::fromUtf8("Responsável")},
-                                       {"CARGO", "Cargo"},
-                                       {"TIPO", "Balancete"},
-                                       {"NOMEEMPRESA", "Unidade Gestora"},
-                                       {"DATAINICIO", "Data Inicial"},
-                                       {"DATAFIM", "Data Final"}},
-                                      this),
-                    CdsGrava);
-    for (const auto& [coluna, largura] : {std::pair{0, 231}, std::pair{1, 83}, std::pair{3, 247}})
-        DBGrid1->setColumnWidth(coluna, largura);
+    DBGrid1 = GradeCadastro(QStringLiteral("DBGrid1"),
+                            new ModeloDataset(CdsGrava,
+                                              {{"NOMECARGO", QString::fromUtf8("Responsável")},
+                                               {"CARGO", "Cargo"},
+                                               {"TIPO", "Balancete"},
+                                               {"NOMEEMPRESA", "Unidade Gestora"},
+                                               {"DATAINICIO", "Data Inicial"},
+                                               {"DATAFIM", "Data Final"}},
+                                              this),
+                            CdsGrava, {{0, 231}, {1, 83}, {3, 247}}, SelecaoGrade::LinhaInteira);
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     QAction* replicar = PopupMenu1->addAction(QStringLiteral("Replicar para Unidades da Entidade"));

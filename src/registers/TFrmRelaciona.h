@@ -46,7 +46,6 @@ protected:
 
 private:
     void montaTela();
-    QTableView* grade(const QString& nome, ModeloDataset* modelo, DatasetCliente& dataset);
     const PeriodoTermo* periodoEscolhido() const;
     void presetaDatas();
     Termo termoAtual() const;

@@ -10,7 +10,7 @@ QValidator::State FiltroDigitos::validate(QString& texto, int& posicao) const {
     int novaPosicao = 0;
     for (int i = 0; i < texto.size(); ++i) {
         const QChar c = texto[i];
-        if (c < u'0' || c > u'9') continue;
+        if (c < u'0' || c > u'9' || digitos.size() >= maximo_) continue;
         digitos += c;
         if (i < posicao) ++novaPosicao;
     }
@@ -19,6 +19,9 @@ QValidator::State FiltroDigitos::validate(QString& texto, int& posicao) const {
     return Acceptable;
 }
 
-void AceitaSoDigitos(QLineEdit& edit) { edit.setValidator(new FiltroDigitos(&edit)); }
+void AceitaSoDigitos(QLineEdit& edit) {
+    edit.setValidator(new FiltroDigitos(edit.maxLength(), &edit));
+    edit.setMaxLength(32767);
+}
 
 }  // namespace qarpa

@@ -11,6 +11,7 @@
 #include "ui/DialogosQt.h"
 
 #include <QDateTime>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
@@ -200,7 +201,8 @@ private slots:
             const auto* botao = janela.findChild<QToolButton*>(QString::fromLatin1(nome));
             QVERIFY2(botao, nome);
             QCOMPARE(botao->text(), QString::fromUtf8(caption));
-            QVERIFY2(!botao->isEnabled(), nome);
+            const bool aberto = QStringList{"btncargo", "btnreceita", "BtnLicit"}.contains(QLatin1String(nome));
+            QVERIFY2(botao->isEnabled() == aberto, nome);
             // Top to bottom inside a group.
             const int posicao = botao->parentWidget()->layout()->indexOf(botao);
             if (botao->parentWidget() == grupoAnterior) QVERIFY2(posicao > anterior, nome);
@@ -276,6 +278,25 @@ private slots:
         QMdiSubWindow* filho = janela.areaMdi()->subWindowList().first();
         QCOMPARE(filho->widget()->objectName(), QStringLiteral("FrmGerador2"));
         QVERIFY(filho->isMaximized());
+    }
+
+    // Each register button opens its window modally; it is gone once closed.
+    void registerButtonsOpenTheirWindows() {
+        ModuloTeste modulo;
+        TFrmPrincipalPA8& janela = modulo.inicia();
+        for (const auto& [botao, nome] : {std::pair{"btncargo", "FrmCargos"}, std::pair{"btnreceita", "FrmReceitaFundeb"},
+                                          std::pair{"BtnLicit", "FrmCadLic"}}) {
+            QString aberta;
+            QTimer::singleShot(0, [&aberta] {
+                QWidget* modal = QApplication::activeModalWidget();
+                QVERIFY(modal);
+                aberta = modal->objectName();
+                Clica(*modal, "BtnSair");
+            });
+            Clica(janela, botao);
+            QCOMPARE(aberta, QString::fromLatin1(nome));
+            QVERIFY(!janela.findChild<QDialog*>());
+        }
     }
 
     void waitWindow() {

@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         DataModuleTeste::SetUp();
         lista = std::make_unique<DatasetCliente>(QStringLiteral("CdsLicit"), dm->Conexao, dm->Transacao);
-        lista->CommandText = SqlLicitacoes();
+        lista->CommandText = SqlCadastroLicitacoes();
         lista->Open();
     }
     void TearDown() override {

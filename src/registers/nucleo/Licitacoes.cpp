@@ -9,7 +9,7 @@
 
 namespace qarpa {
 
-QString SqlLicitacoes() {
+QString SqlCadastroLicitacoes() {
     QStringList linhas = {"select", "NLICITACAO,", "NUMLIC,", "EMPRESA,", "CASE"};
     const std::array<std::pair<const char*, const char*>, 13> modalidades = {{
         {"CCO2", "MAT / SERV - CONVITE"},

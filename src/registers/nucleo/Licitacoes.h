@@ -8,7 +8,7 @@ namespace qarpa {
 class Dataset;
 class TDM;
 
-QString SqlLicitacoes();
+QString SqlCadastroLicitacoes();
 
 // Writes the court values (PROCESSO, CODTCE) changed in the list since it
 // was loaded, as read from its change log: a tender with NUMLIC to CADLIC,
