@@ -5,7 +5,11 @@
 #include "registers/TFrmCargos.h"
 #include "registers/TFrmReceitaFundeb.h"
 #include "registers/TFrmRelaciona.h"
+#include "registers/TFrmEntidade.h"
+#include "registers/TFrmMunic.h"
+#include "ui/ExecutaModal.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QFileInfo>
@@ -120,16 +124,18 @@ QWidget* TFrmPrincipalPA8::montaMenu() {
     gerar->setEnabled(false);
     connect(gerar, &QToolButton::clicked, this, &TFrmPrincipalPA8::btngerarClick);
 
-    // The annex window is not part of this module yet.
     QWidget* parametros = novoGrupo(QStringLiteral("GrupoParametros"), QString::fromUtf8("Parâmetros"));
-    for (const auto& [nome, caption] : {std::pair{"btnmun", "Cód.Municipio"}, std::pair{"btnentidade", "Entidades"}})
-        botaoMenu(parametros, QString::fromLatin1(nome), QString::fromUtf8(caption))->setEnabled(false);
+    connect(botaoMenu(parametros, QStringLiteral("btnmun"), QString::fromUtf8("Cód.Municipio")), &QToolButton::clicked,
+            this, &TFrmPrincipalPA8::btnmunClick);
+    connect(botaoMenu(parametros, QStringLiteral("btnentidade"), QStringLiteral("Entidades")), &QToolButton::clicked,
+            this, &TFrmPrincipalPA8::btnentidadeClick);
     connect(botaoMenu(parametros, QStringLiteral("btncargo"), QStringLiteral("Cargos")), &QToolButton::clicked, this,
             &TFrmPrincipalPA8::btncargoClick);
     connect(botaoMenu(parametros, QStringLiteral("btnreceita"), QStringLiteral("Receitas")), &QToolButton::clicked,
             this, &TFrmPrincipalPA8::btnreceitaClick);
     connect(botaoMenu(parametros, QStringLiteral("BtnLicit"), QString::fromUtf8("Licitações")), &QToolButton::clicked,
             this, &TFrmPrincipalPA8::BtnLicitClick);
+    // The annex window is not part of this module yet.
     QWidget* relatorios = novoGrupo(QStringLiteral("GrupoRelatorios"), QString::fromUtf8("Relatórios"));
     botaoMenu(relatorios, QStringLiteral("btnAnexos"), QStringLiteral("   Anexos"))->setEnabled(false);
 
@@ -288,33 +294,53 @@ void TFrmPrincipalPA8::btngerarClick() {
     AbreFilho(fabricaGerador_());
 }
 
+void TFrmPrincipalPA8::btnmunClick() {
+    TFrmMunic janela(dm_, dialogos_, this);
+    ExecutaModal(janela);
+}
+
+void TFrmPrincipalPA8::btnentidadeClick() {
+    dm_.CdsCliente.Close();
+    dm_.CdsCliente.Open();
+    if (dm_.CdsCliente.texto(QStringLiteral("COD_MUNIC")).isEmpty()) {
+        dialogos_.mensagem({QApplication::applicationDisplayName(),
+                            QString::fromUtf8("Informe Primeiro o Código do Municipio!!!"), Icone::Nenhum,
+                            Dono::Aplicacao});
+        btnmunClick();
+        return;
+    }
+    dm_.CdsCliente.Close();
+    TFrmEntidade janela(dm_, dialogos_, this);
+    ExecutaModal(janela);
+}
+
 void TFrmPrincipalPA8::btncargoClick() {
     TFrmCargos janela(dm_, this);
-    janela.exec();
+    ExecutaModal(janela);
 }
 
 void TFrmPrincipalPA8::btnreceitaClick() {
     TFrmReceitaFundeb janela(dm_, this);
-    janela.exec();
+    ExecutaModal(janela);
 }
 
 void TFrmPrincipalPA8::BtnLicitClick() {
     TFrmCadLic janela(dm_, tratador_, this);
-    janela.exec();
+    ExecutaModal(janela);
 }
 
 void TFrmPrincipalPA8::AbreCadastro(const LigacaoCadastro& ligacao) {
     switch (ligacao.cadastro) {
-    case Cadastro::Municipio:
+    case TipoCadastro::Municipio:
         findChild<QToolButton*>(QStringLiteral("btnmun"))->click();
         break;
-    case Cadastro::Entidades:
+    case TipoCadastro::Entidades:
         findChild<QToolButton*>(QStringLiteral("btnentidade"))->click();
         break;
-    case Cadastro::Receitas:
+    case TipoCadastro::Receitas:
         btnreceitaClick();
         break;
-    case Cadastro::Cargos: {
+    case TipoCadastro::Cargos: {
         // The persons come first; their terms window opens preset on the
         // entity and period of the check.
         TFrmCargos janela(dm_, this);
@@ -322,7 +348,7 @@ void TFrmPrincipalPA8::AbreCadastro(const LigacaoCadastro& ligacao) {
             if (ligacao.entidade) relaciona.PresetaEntidade(*ligacao.entidade);
             relaciona.EscolhePeriodo(ligacao.referencia);
         };
-        janela.exec();
+        ExecutaModal(janela);
         break;
     }
     }

@@ -44,6 +44,11 @@ public:
     // Closes the current child, or asks whether to quit when none is left.
     void SpeedButton1Click();
     void btngerarClick();
+    // The municipality window, modal.
+    void btnmunClick();
+    // The entity register, modal, once the municipality code is informed;
+    // otherwise the municipality window.
+    void btnentidadeClick();
     void btncargoClick();
     void btnreceitaClick();
     void BtnLicitClick();

@@ -161,16 +161,24 @@ bool TDM::GravaAlteracoes(DatasetCliente& dataset) {
     try {
         if (dataset.estado() == EstadoDataset::Edicao || dataset.estado() == EstadoDataset::Insercao) dataset.grava();
         ErrosGravacao = dataset.alteracoesPendentes() > 0 ? dataset.ApplyUpdates() : 0;
+        if (ErrosGravacao > 0) {
+            DesfazTransacao();
+            return false;
+        }
+        ConfirmaTransacao();
     } catch (...) {
-        DesfazTransacao();
+        Transacao.reset();  // rolls back quietly whatever is still open
         throw;
     }
-    if (ErrosGravacao > 0) {
-        DesfazTransacao();
-        return false;
-    }
-    ConfirmaTransacao();
+    dataset.MergeChangeLog();
     return true;
+}
+
+void TDM::DescartaAlteracoes(DatasetCliente& dataset) {
+    dataset.cancela();
+    dataset.Close();
+    dataset.Open();
+    DesfazTransacao();
 }
 
 QString TDM::VersaoExe() {

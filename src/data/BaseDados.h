@@ -56,9 +56,15 @@ public:
 
     // The register windows' save: starts the shared transaction unless one
     // is open, posts a pending row, applies the change log with no error
-    // limit and stores the error count in ErrosGravacao. Without errors it
-    // commits and returns true; with errors it rolls back.
+    // limit and stores the error count in ErrosGravacao (zero when nothing
+    // is pending). Without errors it commits, the log is merged and the
+    // result is true; with errors it rolls back and every change stays
+    // pending. An error raised on the way rolls back and goes on to the caller.
     bool GravaAlteracoes(DatasetCliente& dataset);
+    // The register windows' cancel: cancels the row being edited, closes and
+    // reopens the dataset (which drops every pending change) and rolls back
+    // the shared transaction when one is open.
+    void DescartaAlteracoes(DatasetCliente& dataset);
 
     static QString VersaoExe();
     static QString CaptionForm();

@@ -27,11 +27,21 @@ int DatasetCliente::ApplyUpdates() {
     if (TabelaAtualizacao.isEmpty())
         throw ErroDataset(QStringLiteral("%1: no table to apply updates to").arg(nome()));
     ProvedorFirebird provedor(*this, conexao_.anexo());
-    if (fb::Transacao* aberta = transacaoAberta()) return provedor.ApplyUpdates(*aberta, TabelaAtualizacao);
+    if (fb::Transacao* aberta = transacaoAberta()) {
+        ResultadoAplicacao resultado = provedor.ApplyUpdates(*aberta, TabelaAtualizacao);
+        aplicadasNaTransacao_ = std::move(resultado.aplicadas);
+        return resultado.erros;
+    }
     fb::Transacao propria(conexao_.anexo(), fb::ModoTransacao::Escrita);
-    const int erros = provedor.ApplyUpdates(propria, TabelaAtualizacao);
+    const ResultadoAplicacao resultado = provedor.ApplyUpdates(propria, TabelaAtualizacao);
     propria.commit();
-    return erros;
+    confirmaAlteracoes(resultado.aplicadas);
+    return resultado.erros;
+}
+
+void DatasetCliente::MergeChangeLog() {
+    confirmaAlteracoes(aplicadasNaTransacao_);
+    aplicadasNaTransacao_.clear();
 }
 
 }  // namespace qarpa

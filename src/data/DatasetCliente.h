@@ -27,11 +27,18 @@ public:
     void Close() { fechar(); }
 
     // Writes the change log with no error limit and returns the number of
-    // rows refused; outside an explicit transaction it commits at once.
+    // rows refused. Outside an explicit transaction it commits at once and
+    // the applied entries leave the log. Inside the shared transaction the
+    // log stays whole until MergeChangeLog, which the caller runs after its
+    // commit; after a rollback the next apply writes every change again.
     int ApplyUpdates();
+    // The entries of the last apply in the shared transaction leave the log.
+    void MergeChangeLog();
 
 private:
     fb::Transacao* transacaoAberta() const;
+
+    std::vector<quint64> aplicadasNaTransacao_;
 
     ConexaoBanco& conexao_;
     std::optional<fb::Transacao>& compartilhada_;

@@ -23,18 +23,18 @@ std::optional<LigacaoCadastro> CadastroDaChecagem(const QString& linha) {
     if (!achado.hasMatch()) return std::nullopt;
     switch (achado.captured(1).toInt()) {
     case 1:
-        return LigacaoCadastro{Cadastro::Municipio, std::nullopt, {}};
+        return LigacaoCadastro{TipoCadastro::Municipio, std::nullopt, {}};
     case 3:
-        return LigacaoCadastro{Cadastro::Entidades, EntidadeApos(linha, QStringLiteral("para a Entidade ")), {}};
+        return LigacaoCadastro{TipoCadastro::Entidades, EntidadeApos(linha, QStringLiteral("para a Entidade ")), {}};
     case 5:
-        return LigacaoCadastro{Cadastro::Entidades, EntidadeApos(linha, QStringLiteral("deve ser informado ")), {}};
+        return LigacaoCadastro{TipoCadastro::Entidades, EntidadeApos(linha, QStringLiteral("deve ser informado ")), {}};
     case 6:
-        return LigacaoCadastro{Cadastro::Receitas, std::nullopt, {}};
+        return LigacaoCadastro{TipoCadastro::Receitas, std::nullopt, {}};
     case 11:
     case 12: {
         // The period item follows; a run without a period names none.
         static const QRegularExpression periodo(QStringLiteral(" para a Referencia (\\d{3}) - "));
-        return LigacaoCadastro{Cadastro::Cargos, EntidadeApos(linha, QStringLiteral("para a Entidade: ")),
+        return LigacaoCadastro{TipoCadastro::Cargos, EntidadeApos(linha, QStringLiteral("para a Entidade: ")),
                                periodo.match(linha).captured(1)};
     }
     default:

@@ -7,10 +7,10 @@
 
 namespace qarpa {
 
-enum class Cadastro { Municipio, Entidades, Receitas, Cargos };
+enum class TipoCadastro { Municipio, Entidades, Receitas, Cargos };
 
 struct LigacaoCadastro {
-    Cadastro cadastro = Cadastro::Municipio;
+    TipoCadastro cadastro = TipoCadastro::Municipio;
     std::optional<int> entidade;  // the entity the line names
     QString referencia;           // period code of the person checks, else empty
 

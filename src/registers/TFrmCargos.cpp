@@ -6,6 +6,7 @@
 #include "registers/GradeCadastro.h"
 #include "registers/TFrmRelaciona.h"
 #include "ui/EditData.h"
+#include "ui/ExecutaModal.h"
 #include "ui/FiltroDigitos.h"
 #include "ui/Componentes.h"
 
@@ -291,7 +292,7 @@ void TFrmCargos::BtnExcluirClick() {
 void TFrmCargos::btnrelacionaClick() {
     TFrmRelaciona relaciona(dm_, this);
     if (preparaRelaciona) preparaRelaciona(relaciona);
-    relaciona.exec();
+    ExecutaModal(relaciona);
 }
 
 }  // namespace qarpa

@@ -5,6 +5,7 @@
 #include "registers/GradeCadastro.h"
 #include "registers/TFrmLocReceitaFundeb.h"
 #include "ui/Componentes.h"
+#include "ui/ExecutaModal.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -126,7 +127,7 @@ bool TFrmReceitaFundeb::eventFilter(QObject* objeto, QEvent* evento) {
 void TFrmReceitaFundeb::AbreReceitas() {
     if (BtnAlterar->isEnabled()) return;
     TFrmLocReceitaFundeb receitas(this);
-    if (receitas.exec() != QDialog::Accepted) return;
+    if (ExecutaModal(receitas) != QDialog::Accepted) return;
     if (receitas.CdsRec.texto(QStringLiteral("TIPO")) == QLatin1String("S")) {
         dm_.dialogos().mensagem({QString(), QString::fromUtf8("Receita não pode ser sintética!!!"), Icone::Nenhum});
         return;

@@ -3,7 +3,10 @@
 #include "common/Excecoes.h"
 #include "data/BaseDados.h"
 #include "data/dataset/modelo/ModeloDataset.h"
+#include "data/dataset/OrdenaColuna.h"
 #include "registers/GradeCadastro.h"
+#include "registers/TFrmLocEmpresa.h"
+#include "ui/ExecutaModal.h"
 #include "registers/nucleo/TermosCargo.h"
 #include "ui/EditData.h"
 #include "ui/GrupoOpcoes.h"
@@ -68,6 +71,7 @@ void TFrmRelaciona::montaTela() {
         QStringLiteral("DBGrid2"),
         new ModeloDataset(CdsCargo, {{"CODIGO", QString::fromUtf8("Código")}, {"NOME", "Nome"}, {"CARGO", "Cargo"}}, this),
         CdsCargo, {{1, 288}, {2, 94}}, SelecaoGrade::LinhaInteira);
+    ordenaPorTitulo(DBGrid2, CdsCargo);
     layout->addWidget(DBGrid2, 1);
 
     std::vector<GrupoOpcoes::Opcao> itens;
@@ -123,6 +127,7 @@ void TFrmRelaciona::montaTela() {
                                                {"DATAFIM", "Data Final"}},
                                               this),
                             CdsGrava, {{0, 231}, {1, 83}, {3, 247}}, SelecaoGrade::LinhaInteira);
+    ordenaPorTitulo(DBGrid1, CdsGrava);
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     QAction* replicar = PopupMenu1->addAction(QStringLiteral("Replicar para Unidades da Entidade"));
@@ -183,7 +188,20 @@ void TFrmRelaciona::EditEmpresaExit() {
 }
 
 void TFrmRelaciona::btnlocempresaClick() {
-    // The entity lookup of the entity register comes in with it.
+    TFrmLocEmpresa lookup(dm_, this);
+    lookup.CdsLocEmpresa.Close();
+    lookup.CdsLocEmpresa.CommandText = QStringLiteral("SELECT * FROM TABEMPRESA ORDER BY EMPRESA");
+    lookup.CdsLocEmpresa.Open();
+    if (ExecutaModal(lookup) == QDialog::Accepted)
+        EditEmpresa->setText(lookup.CdsLocEmpresa.texto(QStringLiteral("EMPRESA")));
+    if (EditEmpresa->isEnabled()) EditEmpresa->setFocus();
+}
+
+// A title click sorts the grid's dataset by the column's field.
+void TFrmRelaciona::ordenaPorTitulo(QTableView* grade, Dataset& dataset) {
+    connect(grade->horizontalHeader(), &QHeaderView::sectionClicked, this, [grade, &dataset](int coluna) {
+        OrdenaColuna(&dataset, static_cast<ModeloDataset*>(grade->model())->coluna(coluna).campo);
+    });
 }
 
 Termo TFrmRelaciona::termoAtual() const {

@@ -46,6 +46,7 @@ protected:
 
 private:
     void montaTela();
+    void ordenaPorTitulo(QTableView* grade, Dataset& dataset);
     const PeriodoTermo* periodoEscolhido() const;
     void presetaDatas();
     Termo termoAtual() const;

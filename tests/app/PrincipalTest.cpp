@@ -9,12 +9,14 @@
 #include "errors/TfrmAppException.h"
 #include "fixtures/ExecutaSqlTeste.h"
 #include "ui/DialogosQt.h"
+#include "ui/ModaisRoteirizados.h"
 
 #include <QDateTime>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -201,7 +203,8 @@ private slots:
             const auto* botao = janela.findChild<QToolButton*>(QString::fromLatin1(nome));
             QVERIFY2(botao, nome);
             QCOMPARE(botao->text(), QString::fromUtf8(caption));
-            const bool aberto = QStringList{"btncargo", "btnreceita", "BtnLicit"}.contains(QLatin1String(nome));
+            const bool aberto = QStringList{"btnmun", "btnentidade", "btncargo", "btnreceita", "BtnLicit"}.contains(
+                QLatin1String(nome));
             QVERIFY2(botao->isEnabled() == aberto, nome);
             // Top to bottom inside a group.
             const int posicao = botao->parentWidget()->layout()->indexOf(botao);
@@ -320,6 +323,59 @@ private slots:
         }
         QVERIFY(!frmAguardeVista);
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void municipalityGateOfTheEntityRegister_data() {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QStringList>("abertas");
+        QTest::addColumn<QStringList>("textos");
+        QTest::newRow("code set") << QStringLiteral("187") << QStringList{"FrmEntidade"} << QStringList{};
+        QTest::newRow("0 passes") << QStringLiteral("0") << QStringList{"FrmEntidade"} << QStringList{};
+        QTest::newRow("empty: the municipality window instead")
+            << QStringLiteral("NULL") << QStringList{"FrmMunic"}
+            << QStringList{QString::fromUtf8("Informe Primeiro o Código do Municipio!!!")};
+    }
+
+    void municipalityGateOfTheEntityRegister() {
+        QFETCH(QString, codigo);
+        QFETCH(QStringList, abertas);
+        QFETCH(QStringList, textos);
+        ModuloTeste modulo;
+        ExecutaSqlTeste(modulo.bancos.host, QStringLiteral("UPDATE CADCLI SET COD_MUNIC = %1; COMMIT;").arg(codigo));
+        ModaisRoteirizados modais;
+        modais.proximo([](QDialog&) {});
+        TFrmPrincipalPA8& principal = modulo.inicia();
+        Clica(principal, "btnentidade");
+        QCOMPARE(modais.abertas, abertas);
+        QCOMPARE(modulo.dialogos.textos(), textos);
+        if (!textos.isEmpty()) {
+            QCOMPARE(modulo.dialogos.caixas[0].icone, Icone::Nenhum);
+            QCOMPARE(modulo.dialogos.caixas[0].titulo, QApplication::applicationDisplayName());
+        }
+    }
+
+    // The code cleared in the municipality window is stored empty; the entity
+    // register then sends the user back to the municipality window.
+    void clearedMunicipalityCodeClosesTheGate() {
+        ModuloTeste modulo;
+        ModaisRoteirizados modais;
+        modais.proximo([](QDialog& janela) {
+            Clica(janela, "BtnAltera");
+            janela.findChild<QLineEdit*>(QStringLiteral("DBEdit1"))->clear();
+            Clica(janela, "btnok");
+            Clica(janela, "BtnSair");
+        });
+        modais.proximo([](QDialog&) {});
+        TFrmPrincipalPA8& principal = modulo.inicia();
+        Clica(principal, "btnmun");
+        QCOMPARE(modulo.consulta(QStringLiteral("SELECT COALESCE(CAST(COD_MUNIC AS VARCHAR(9)), 'NULL') FROM CADCLI")),
+                 QStringLiteral("NULL"));
+        Clica(principal, "btnentidade");
+        QCOMPARE(modais.abertas, (QStringList{"FrmMunic", "FrmMunic"}));
+        QCOMPARE(modulo.dialogos.textos(),
+                 (QStringList{"Registro alterado com sucesso!!!",
+                              QString::fromUtf8("Informe Primeiro o Código do Municipio!!!")}));
+        QVERIFY(modais.inesperadas.isEmpty());
     }
 
     void unhandledErrorsReachTheApplicationHandler() {

@@ -33,12 +33,12 @@ TEST_F(CadastroDaChecagemTest, EachRegisterCheckLeadsToItsRegister) {
     for (const QString& linha : gravador.memo)
         if (!linha.isEmpty()) ligacoes.push_back(CadastroDaChecagem(linha));
     const std::vector<std::optional<LigacaoCadastro>> esperadas = {
-        LigacaoCadastro{Cadastro::Entidades, 2, {}},
-        LigacaoCadastro{Cadastro::Entidades, 3, {}},
-        LigacaoCadastro{Cadastro::Receitas, std::nullopt, {}},
+        LigacaoCadastro{TipoCadastro::Entidades, 2, {}},
+        LigacaoCadastro{TipoCadastro::Entidades, 3, {}},
+        LigacaoCadastro{TipoCadastro::Receitas, std::nullopt, {}},
         std::nullopt,  // I.0009: the journal's opening entries
-        LigacaoCadastro{Cadastro::Cargos, 1, QStringLiteral("402")},
-        LigacaoCadastro{Cadastro::Cargos, 1, QStringLiteral("402")},
+        LigacaoCadastro{TipoCadastro::Cargos, 1, QStringLiteral("402")},
+        LigacaoCadastro{TipoCadastro::Cargos, 1, QStringLiteral("402")},
     };
     EXPECT_EQ(ligacoes, esperadas) << gravador.memo.join("|").toStdString();
 
@@ -46,7 +46,7 @@ TEST_F(CadastroDaChecagemTest, EachRegisterCheckLeadsToItsRegister) {
     dm->SQL(QStringLiteral("UPDATE CADCLI SET COD_MUNIC = NULL"));
     PreChecagens(*dm, gravador, item);
     ASSERT_FALSE(gravador.memo.isEmpty());
-    EXPECT_EQ(CadastroDaChecagem(gravador.memo[0]), (LigacaoCadastro{Cadastro::Municipio, std::nullopt, {}}));
+    EXPECT_EQ(CadastroDaChecagem(gravador.memo[0]), (LigacaoCadastro{TipoCadastro::Municipio, std::nullopt, {}}));
 }
 
 TEST(CadastroDaChecagem, OtherLinesLeadNowhere) {

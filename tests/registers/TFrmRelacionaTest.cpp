@@ -6,6 +6,7 @@
 
 #include "registers/TFrmRelaciona.h"
 #include "ui/EditData.h"
+#include "ui/ModaisRoteirizados.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -50,6 +51,7 @@ private slots:
     void inclusaoRecusadaNaoDeixaResto();
     void exclusaoTiraOsTermosIguais();
     void replicaParaAsOutrasEntidades();
+    void titulosOrdenamELookupPreencheAEntidade();
 };
 
 void TFrmRelacionaTest::periodoPresetaAsDatas() {
@@ -70,6 +72,7 @@ void TFrmRelacionaTest::periodoPresetaAsDatas() {
 void TFrmRelacionaTest::inclusaoChecaNaOrdem() {
     JanelasTeste t;
     Janela j(t);
+    ModaisRoteirizados modais;  // a lookup opened on leaving the entity field is cancelled
     const int antes = j.termos();
     const struct {
         const char* periodo;
@@ -121,10 +124,13 @@ void TFrmRelacionaTest::inclusaoRecusadaNaoDeixaResto() {
     QCOMPARE(j.termos(), antes + 1);
     QCOMPARE(t.consulta("SELECT COUNT(*) FROM QARPA_RELCARGO WHERE EMPRESA = 3"), QStringLiteral("10"));
 
+    ModaisRoteirizados modais;  // the lookup that follows the message is cancelled
+    modais.proximo(Cancela());
     j.entidade()->setFocus();
     j.entidade()->setText(QStringLiteral("1' OR '1' = '1"));
     Componente<EditData>(&j.janela, "DtIni")->setFocus();
     QCOMPARE(j.ultimaCaixa(), QString::fromUtf8("Entidade não Cadastrada!"));
+    QCOMPARE(modais.abertas.size(), 1);
 }
 
 void TFrmRelacionaTest::exclusaoTiraOsTermosIguais() {
@@ -162,6 +168,25 @@ void TFrmRelacionaTest::replicaParaAsOutrasEntidades() {
     QCOMPARE(j.ultimaCaixa(), QString::fromUtf8("Relacionamento copiado para 1 Unidade(s)."));
     QCOMPARE(t.consulta("SELECT COUNT(*) FROM QARPA_RELCARGO WHERE EMPRESA = 2 AND QUADR = 402"), QStringLiteral("1"));
     QCOMPARE(Componente<QTableView>(&j.janela, "DBGrid1")->model()->rowCount(), 3);
+}
+
+void TFrmRelacionaTest::titulosOrdenamELookupPreencheAEntidade() {
+    JanelasTeste t;
+    Janela j(t);
+    auto* pessoas = Componente<QTableView>(&j.janela, "DBGrid2");
+    ClicaTitulo(pessoas, 1);
+    QCOMPARE(pessoas->model()->index(0, 1).data().toString(), QStringLiteral("ANA PAULA DE MORAES"));
+    ClicaTitulo(pessoas, 1);
+    QCOMPARE(pessoas->model()->index(0, 1).data().toString(), QString::fromUtf8("SEBASTIÃO RIBEIRO LIMA"));
+
+    ModaisRoteirizados modais;
+    modais.proximo(EscolheLinha(2));
+    modais.proximo(Cancela());
+    Clica(&j.janela, "btnlocempresa");
+    QCOMPARE(j.entidade()->text(), QStringLiteral("3"));
+    Clica(&j.janela, "btnlocempresa");  // cancelled: unchanged
+    QCOMPARE(j.entidade()->text(), QStringLiteral("3"));
+    QCOMPARE(modais.abertas.size(), 2);
 }
 
 QTEST_MAIN(TFrmRelacionaTest)

@@ -132,6 +132,8 @@ void Dataset::exigeNavegacao()
 {
     exigeAtivo();
     if (editando()) {
+        if (atualizaRegistro_)
+            atualizaRegistro_();
         if (modificado_ || estado_ == EstadoDataset::Insercao)
             grava();
         else
@@ -139,28 +141,36 @@ void Dataset::exigeNavegacao()
     }
 }
 
+void Dataset::moveParaPosicao(int posicao)
+{
+    const int anterior = atual_;
+    atual_ = posicao;
+    if (atual_ != anterior)
+        emit registroAtualMudou(atual_);
+}
+
 void Dataset::primeiro()
 {
     exigeNavegacao();
-    atual_ = visao_.empty() ? -1 : 0;
     bof_ = true;
     eof_ = visao_.empty();
+    moveParaPosicao(visao_.empty() ? -1 : 0);
 }
 
 void Dataset::ultimo()
 {
     exigeNavegacao();
-    atual_ = int(visao_.size()) - 1;
     bof_ = visao_.empty();
     eof_ = true;
+    moveParaPosicao(int(visao_.size()) - 1);
 }
 
 void Dataset::proximo()
 {
     exigeNavegacao();
     if (atual_ + 1 < int(visao_.size())) {
-        ++atual_;
         bof_ = eof_ = false;
+        moveParaPosicao(atual_ + 1);
     } else {
         eof_ = true;
     }
@@ -170,8 +180,8 @@ void Dataset::anterior()
 {
     exigeNavegacao();
     if (atual_ > 0) {
-        --atual_;
         bof_ = eof_ = false;
+        moveParaPosicao(atual_ - 1);
     } else {
         bof_ = true;
     }
@@ -203,8 +213,8 @@ void Dataset::setRecNo(int recNo)
     exigeNavegacao();
     if (visao_.empty())
         return;
-    atual_ = std::clamp(recNo, 1, int(visao_.size())) - 1;
     bof_ = eof_ = false;
+    moveParaPosicao(std::clamp(recNo, 1, int(visao_.size())) - 1);
 }
 
 void Dataset::edita()
@@ -281,6 +291,8 @@ void Dataset::grava()
     exigeAtivo();
     if (!editando())
         throw ErroDataset(QStringLiteral("Dataset not in edit or insert mode"));
+    if (atualizaRegistro_)
+        atualizaRegistro_();
     Linha* alvo = estado_ == EstadoDataset::Insercao ? pendente_.get() : visao_[atual_];
     validaObrigatorios();
     validaChavesUnicas(alvo);
@@ -547,8 +559,8 @@ bool Dataset::localiza(const QString& campos, const Valores& valores, OpcoesLoca
     const int posicao = posicaoLocalizada(camposDe(campos), valores, opcoes);
     if (posicao < 0)
         return false;
-    atual_ = posicao;
     bof_ = eof_ = false;
+    moveParaPosicao(posicao);
     return true;
 }
 

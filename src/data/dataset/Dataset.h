@@ -129,6 +129,12 @@ public:
     std::vector<Alteracao> alteracoes() const;
     void confirmaAlteracoes(const std::vector<quint64>& ids);  // the applied entries leave the log
 
+    // Data-aware controls that hold typed text not yet written to the row
+    // (bound edits) write it here. Called before a post and before leaving
+    // an edited row; it may throw the dataset's own errors, which then stop
+    // the post or the move. One per dataset; an empty function removes it.
+    void setAtualizaRegistro(std::function<void()> atualiza) { atualizaRegistro_ = std::move(atualiza); }
+
 signals:
     // Positions are those of the visible rows; each "antes" signal comes
     // while the rows are still as they were.
@@ -138,6 +144,9 @@ signals:
     void antesRemoverLinha(int posicao);
     void linhaRemovida(int posicao);
     void linhaAlterada(int posicao);
+    // The current row moved to another visible position (-1: none); not
+    // emitted after visaoReiniciada, which views answer by reading posicaoAtual.
+    void registroAtualMudou(int posicao);
 
 private:
     struct Linha;
@@ -146,6 +155,7 @@ private:
     void exigeAtivo() const;
     void exigeLinhaAtual() const;
     void exigeNavegacao();
+    void moveParaPosicao(int posicao);
     void abre(std::vector<std::unique_ptr<Linha>> linhas);
     void comecaInsercao(bool noFim);
     void validaObrigatorios() const;
@@ -180,6 +190,8 @@ private:
 
     QString textoFiltro_;
     PredicadoFiltro filtro_;
+
+    std::function<void()> atualizaRegistro_;
 
     std::vector<DefIndice> indices_;
     QString nomeIndice_;

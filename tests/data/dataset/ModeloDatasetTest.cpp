@@ -37,23 +37,33 @@ TEST_F(ModeloDatasetTest, MostraColunasTitulosECoresAlternadas)
     EXPECT_FALSE(modelo.setData(modelo.index(0, 1), QStringLiteral("x")));
 }
 
-TEST_F(ModeloDatasetTest, EdicaoPelaGradeGravaNoDataset)
+TEST_F(ModeloDatasetTest, EdicaoPelaGradeFicaNaLinhaAteElaSerDeixada)
 {
     QSignalSpy alterados(&modelo, &QAbstractItemModel::dataChanged);
     ASSERT_TRUE(modelo.setData(modelo.index(2, 1), QStringLiteral("Caio Souza")));
-    EXPECT_EQ(ds->estado(), EstadoDataset::Navegacao);
+    EXPECT_EQ(ds->estado(), EstadoDataset::Edicao);
     EXPECT_EQ(ds->recNo(), 3);
-    EXPECT_EQ(ds->alteracoesPendentes(), 1);
+    EXPECT_EQ(ds->alteracoesPendentes(), 0);
     EXPECT_EQ(modelo.data(modelo.index(2, 1)).toString(), QStringLiteral("Caio Souza"));
     EXPECT_GE(alterados.count(), 1);
+    EXPECT_EQ(modelo.headerData(2, Qt::Vertical).toString(), QString::fromUtf8("\u25B6"));
 
+    // Editing another row posts the one left into the change log.
     std::exception_ptr recebido;
     modelo.setTratadorErro([&](std::exception_ptr erro) { recebido = erro; });
     EXPECT_FALSE(modelo.setData(modelo.index(0, 2), QStringLiteral("abc")));
+    EXPECT_EQ(ds->alteracoesPendentes(), 1);
     ASSERT_TRUE(recebido);
     EXPECT_THROW(std::rethrow_exception(recebido), ErroConversao);
     EXPECT_EQ(ds->estado(), EstadoDataset::Navegacao);
     EXPECT_EQ(modelo.data(modelo.index(0, 2)).toString(), QStringLiteral("10,50"));
+    EXPECT_TRUE(modelo.headerData(2, Qt::Vertical).toString().isEmpty());
+
+    // A refused value leaves an edit under way with its other values.
+    ASSERT_TRUE(modelo.setData(modelo.index(0, 1), QStringLiteral("Ana Lima")));
+    EXPECT_FALSE(modelo.setData(modelo.index(0, 2), QStringLiteral("x")));
+    EXPECT_EQ(ds->estado(), EstadoDataset::Edicao);
+    EXPECT_EQ(ds->texto(QStringLiteral("NOME")), QStringLiteral("Ana Lima"));
 }
 
 TEST_F(ModeloDatasetTest, AcompanhaInsercaoExclusaoEFiltro)

@@ -107,8 +107,11 @@ TEST_F(ProvedorFirebirdTest, AplicaContandoALinhaRecusadaEMantendoANoLog)
     ds.grava();
 
     fb::Transacao transacao(conexao, fb::ModoTransacao::Escrita);
-    EXPECT_EQ(provedor.ApplyUpdates(transacao, QStringLiteral("PESSOA")), 1);
+    const ResultadoAplicacao resultado = provedor.ApplyUpdates(transacao, QStringLiteral("PESSOA"));
+    EXPECT_EQ(resultado.erros, 1);
+    EXPECT_EQ(ds.alteracoesPendentes(), 5);  // the log waits for the commit
     transacao.commit();
+    ds.confirmaAlteracoes(resultado.aplicadas);
 
     ASSERT_EQ(ds.alteracoesPendentes(), 1);
     EXPECT_EQ(ds.alteracoes()[0].atuais[1], QStringLiteral("Repetido"));
@@ -128,17 +131,17 @@ TEST_F(ProvedorFirebirdTest, LinhaMudadaPorOutroUsuarioEUmErro)
     executa(QStringLiteral("UPDATE PESSOA SET UF = 'RJ' WHERE ID = 3"));
 
     fb::Transacao transacao(conexao, fb::ModoTransacao::Escrita);
-    EXPECT_EQ(provedor.ApplyUpdates(transacao, QStringLiteral("PESSOA")), 2);
-    EXPECT_EQ(ds.alteracoesPendentes(), 2);
+    EXPECT_EQ(provedor.ApplyUpdates(transacao, QStringLiteral("PESSOA")).erros, 2);
     // Identified by the key alone, the same rows are written over.
     EXPECT_EQ(provedor.ApplyUpdates(transacao, QStringLiteral("PESSOA"), {QStringLiteral("ID")},
-                                    ModoAtualizacao::SomenteChave),
+                                    ModoAtualizacao::SomenteChave)
+                  .erros,
               0);
     transacao.commit();
     EXPECT_EQ(Tabela(), (QStringList{"1|Ana Maria|11.00|SP ", "2|Bia|-|MG "}));
 }
 
-TEST_F(ProvedorFirebirdTest, RollbackDoChamadorDeixaATabelaComoEstava)
+TEST_F(ProvedorFirebirdTest, RollbackDoChamadorDeixaATabelaComoEstavaETudoPendente)
 {
     const QStringList antes = Tabela();
     Altera(QStringLiteral("NOME"), QStringLiteral("Nova"));
@@ -147,11 +150,18 @@ TEST_F(ProvedorFirebirdTest, RollbackDoChamadorDeixaATabelaComoEstava)
     ds.setValor(QStringLiteral("NOME"), QStringLiteral("Nove"));  // left in insert state: applying posts it
     {
         fb::Transacao transacao(conexao, fb::ModoTransacao::Escrita);
-        EXPECT_EQ(provedor.ApplyUpdates(transacao, QStringLiteral("PESSOA")), 0);
+        EXPECT_EQ(provedor.ApplyUpdates(transacao, QStringLiteral("PESSOA")).erros, 0);
         transacao.rollback();
     }
     EXPECT_EQ(Tabela(), antes);
-    EXPECT_EQ(ds.alteracoesPendentes(), 0);  // applied, though the caller then rolled back
+    EXPECT_EQ(ds.alteracoesPendentes(), 2);  // nothing left the log: a retry writes both
+    fb::Transacao transacao(conexao, fb::ModoTransacao::Escrita);
+    const ResultadoAplicacao resultado = provedor.ApplyUpdates(transacao, QStringLiteral("PESSOA"));
+    transacao.commit();
+    ds.confirmaAlteracoes(resultado.aplicadas);
+    EXPECT_EQ(resultado.erros, 0);
+    EXPECT_EQ(ds.alteracoesPendentes(), 0);
+    EXPECT_EQ(Tabela(), (QStringList{"1|Nova|10.50|SP ", "2|Bia|-|MG ", "3|Caio|1.00|-", "9|Nove|-|-"}));
 }
 
 TEST_F(ProvedorFirebirdTest, NomeDeTabelaQueNaoEIdentificadorERecusado)

@@ -268,8 +268,8 @@ void TFrmGeradorTest::linhaDoMemoPedeOCadastro() {
     clicaDuasVezes(QString::fromUtf8("Clique no botão Entidades"));
     clicaDuasVezes(QString::fromUtf8("Erro: I.0012 - "));
     QCOMPARE(pedidos.size(), size_t(2));
-    QCOMPARE(pedidos[0], (LigacaoCadastro{Cadastro::Entidades, 2, {}}));
-    QCOMPARE(pedidos[1], (LigacaoCadastro{Cadastro::Cargos, 3, QStringLiteral("401")}));
+    QCOMPARE(pedidos[0], (LigacaoCadastro{TipoCadastro::Entidades, 2, {}}));
+    QCOMPARE(pedidos[1], (LigacaoCadastro{TipoCadastro::Cargos, 3, QStringLiteral("401")}));
     QVERIFY(!a.janela->cadastroDaLinha(int(linhas.size()) + 5));
 }
 

@@ -169,7 +169,7 @@ void ProvedorFirebird::abre(fb::Transacao& transacao)
     dataset_.carrega(std::move(campos), std::move(linhas));
 }
 
-int ProvedorFirebird::ApplyUpdates(fb::Transacao& transacao, const QString& tabela, const QStringList& camposChave,
+ResultadoAplicacao ProvedorFirebird::ApplyUpdates(fb::Transacao& transacao, const QString& tabela, const QStringList& camposChave,
                                    ModoAtualizacao modo)
 {
     static const QRegularExpression nomeTabela(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
@@ -179,8 +179,7 @@ int ProvedorFirebird::ApplyUpdates(fb::Transacao& transacao, const QString& tabe
         dataset_.grava();
 
     const MontaComandos monta(dataset_, tabela, camposChave, modo);
-    std::vector<quint64> aplicadas;
-    int erros = 0;
+    ResultadoAplicacao resultado;
     for (const Alteracao& alteracao : dataset_.alteracoes()) {
         bool ok = true;
         switch (alteracao.tipo) {
@@ -196,12 +195,11 @@ int ProvedorFirebird::ApplyUpdates(fb::Transacao& transacao, const QString& tabe
             break;
         }
         if (ok)
-            aplicadas.push_back(alteracao.id);
+            resultado.aplicadas.push_back(alteracao.id);
         else
-            ++erros;
+            ++resultado.erros;
     }
-    dataset_.confirmaAlteracoes(aplicadas);
-    return erros;
+    return resultado;
 }
 
 }  // namespace qarpa

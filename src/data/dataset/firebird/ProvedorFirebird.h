@@ -17,6 +17,14 @@ namespace qarpa {
 // overwritten) or only the key columns.
 enum class ModoAtualizacao { TodosCampos, SomenteChave };
 
+// What an apply did: the number of entries refused, and the entries the
+// database took, which may leave the change log only once the transaction
+// they were written in has committed.
+struct ResultadoAplicacao {
+    int erros = 0;
+    std::vector<quint64> aplicadas;
+};
+
 class ProvedorFirebird {
 public:
     ProvedorFirebird(Dataset& dataset, fb::Conexao& conexao) : dataset_(dataset), conexao_(conexao) {}
@@ -34,9 +42,11 @@ public:
     // Writes the change log to the table as parameterised INSERT, UPDATE and
     // DELETE statements inside the caller's transaction, with no error limit.
     // A refused statement, or an UPDATE or DELETE that touches no row, counts
-    // as an error and leaves its entry in the log; applied entries leave it.
-    // Blob columns never enter the where clause. Returns the error count.
-    int ApplyUpdates(fb::Transacao& transacao, const QString& tabela, const QStringList& camposChave = {},
+    // as an error. The log itself is left as it is: the caller hands the
+    // applied entries to Dataset::confirmaAlteracoes after its commit, so a
+    // rollback leaves every change pending for a retry. Blob columns never
+    // enter the where clause.
+    ResultadoAplicacao ApplyUpdates(fb::Transacao& transacao, const QString& tabela, const QStringList& camposChave = {},
                      ModoAtualizacao modo = ModoAtualizacao::TodosCampos);
 
 private:

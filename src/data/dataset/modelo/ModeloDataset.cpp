@@ -18,6 +18,7 @@ ModeloDataset::ModeloDataset(Dataset& dataset, std::vector<ColunaGrade> colunas,
     : QAbstractTableModel(parent), dataset_(dataset), colunas_(std::move(colunas))
 {
     linhas_ = dataset_.linhasVisiveis();
+    indicador_ = dataset_.posicaoAtual();
     indicesCampos_.resize(colunas_.size(), -1);
     for (size_t i = 0; i < colunas_.size(); ++i)
         indicesCampos_[i] = dataset_.indiceCampo(colunas_[i].campo);
@@ -26,12 +27,21 @@ ModeloDataset::ModeloDataset(Dataset& dataset, std::vector<ColunaGrade> colunas,
     connect(&dataset_, &Dataset::antesInserirLinha, this, [this](int posicao) { beginInsertRows({}, posicao, posicao); });
     connect(&dataset_, &Dataset::linhaInserida, this, [this] {
         linhas_ = dataset_.linhasVisiveis();
+        indicador_ = dataset_.posicaoAtual();
         endInsertRows();
     });
     connect(&dataset_, &Dataset::antesRemoverLinha, this, [this](int posicao) { beginRemoveRows({}, posicao, posicao); });
     connect(&dataset_, &Dataset::linhaRemovida, this, [this] {
         linhas_ = dataset_.linhasVisiveis();
+        indicador_ = dataset_.posicaoAtual();
         endRemoveRows();
+    });
+    connect(&dataset_, &Dataset::registroAtualMudou, this, [this](int posicao) {
+        for (const int linha : {indicador_, posicao}) {
+            if (linha >= 0 && linha < linhas_)
+                emit headerDataChanged(Qt::Vertical, linha, linha);
+        }
+        indicador_ = posicao;
     });
     connect(&dataset_, &Dataset::linhaAlterada, this, [this](int posicao) {
         if (posicao >= 0 && posicao < linhas_ && !colunas_.empty())
@@ -47,6 +57,7 @@ void ModeloDataset::reinicia()
     for (size_t i = 0; i < colunas_.size(); ++i)
         indicesCampos_[i] = dataset_.indiceCampo(colunas_[i].campo);
     linhas_ = dataset_.linhasVisiveis();
+    indicador_ = dataset_.posicaoAtual();
     endResetModel();
 }
 
@@ -83,9 +94,13 @@ QVariant ModeloDataset::data(const QModelIndex& index, int role) const
 
 QVariant ModeloDataset::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < int(colunas_.size()))
+    if (role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (orientation == Qt::Vertical)
+        return section == dataset_.posicaoAtual() ? QStringLiteral("\u25B6") : QString();
+    if (section >= 0 && section < int(colunas_.size()))
         return colunas_[section].titulo;
-    return QAbstractTableModel::headerData(section, orientation, role);
+    return {};
 }
 
 Qt::ItemFlags ModeloDataset::flags(const QModelIndex& index) const
@@ -100,21 +115,18 @@ bool ModeloDataset::setData(const QModelIndex& index, const QVariant& value, int
 {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
-    // A row being inserted takes the value and is posted when the user
-    // leaves it; any other row is edited and posted at once.
-    const bool inserindo = dataset_.estado() == EstadoDataset::Insercao && dataset_.posicaoAtual() == index.row();
+    bool iniciouEdicao = false;
     try {
-        if (!inserindo) {
-            if (dataset_.posicaoAtual() != index.row())
-                dataset_.setRecNo(index.row() + 1);
+        if (dataset_.posicaoAtual() != index.row())
+            dataset_.setRecNo(index.row() + 1);
+        if (dataset_.estado() == EstadoDataset::Navegacao) {
             dataset_.edita();
+            iniciouEdicao = true;
         }
         dataset_.setValor(indicesCampos_[index.column()], value.isNull() ? Valor() : Valor(value.toString()));
-        if (!inserindo)
-            dataset_.grava();
         return true;
     } catch (const Erro&) {
-        if (dataset_.estado() == EstadoDataset::Edicao)
+        if (iniciouEdicao && dataset_.estado() == EstadoDataset::Edicao)
             dataset_.cancela();
         if (tratadorErro_)
             tratadorErro_(std::current_exception());

@@ -1,0 +1,41 @@
+#pragma once
+// "Configurações de Entidades": the court code (typed into the grid) and the
+// court entity type (F3, the picker TFrmTipoEntidade) of every entity, kept
+// in the data module's CdsEntidade and saved in one transaction.
+#include "common/Dialogos.h"
+#include "ui/JanelaModal.h"
+
+class QPushButton;
+
+namespace qarpa {
+
+class GradeDados;
+class TDM;
+
+class TFrmEntidade : public JanelaModal {
+    Q_OBJECT
+public:
+    TFrmEntidade(TDM& dm, Dialogos& dialogos, QWidget* parent = nullptr);
+
+    void FormShow();
+    void BtnAlterarClick();
+    void btnokClick();
+    void btncancelClick();
+    void dbgrid1KeyDown(int tecla);
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void voltaANavegacao();
+
+    TDM& dm_;
+    Dialogos& dialogos_;
+    GradeDados* dbgrid1;
+    QPushButton* BtnAlterar;
+    QPushButton* btnok;
+    QPushButton* btncancel;
+    QPushButton* BtnSair;
+};
+
+}  // namespace qarpa

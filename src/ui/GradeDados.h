@@ -1,0 +1,81 @@
+#pragma once
+// The data-aware grid of the register windows and lookups: a QTableView over
+// a ModeloDataset whose current row and the dataset's current row follow
+// each other, with per-column titles, widths, editing and colours.
+//
+// Colours (painted by the grid's delegate): black text; alternating row
+// colours RGB 239,239,230 (odd record numbers) and 247,247,239 (even), or
+// silver for a silver column; RGB 247,222,156 for a selected or focused
+// cell. Moving to another row posts the row left into the change log (the
+// dataset does it when its current row moves); a value the dataset refuses
+// (text in an integer column...) raises the dataset's own error through the
+// application-wide handler, and the cell keeps its value.
+#include "data/dataset/modelo/ModeloDataset.h"
+
+#include <QColor>
+#include <QTableView>
+
+#include <functional>
+#include <vector>
+
+namespace qarpa {
+
+struct ColunaDados {
+    QString campo;
+    QString titulo;
+    int largura = 0;  // pixels; 0: as wide as the field's text
+    bool editavel = false;
+    bool prata = false;  // silver background in every row
+};
+
+class GradeDados : public QTableView {
+    Q_OBJECT
+public:
+    GradeDados(Dataset& dataset, std::vector<ColunaDados> colunas, QWidget* parent = nullptr);
+
+    Dataset& dataset() const { return dataset_; }
+    ModeloDataset& modelo() const { return *modelo_; }
+    const ColunaDados& coluna(int coluna) const { return colunas_.at(coluna); }
+
+    // Options: the browse set (titles, indicator, column resizing, lines, Tab
+    // between cells, no editing) or the browse set plus editing, where typing
+    // or a double click edits the editable columns.
+    void setEdicao(bool edicao);
+    bool edicao() const { return edicao_; }
+    void setColunaEditavel(int coluna, bool editavel);
+    // The whole current row is selected and highlighted (pickers, lookups).
+    void setSelecaoLinha(bool linha);
+    // A click on a column title sorts the dataset by the column's field with
+    // OrdenaColuna; titles of memo columns and of columns without a field are
+    // ignored. Off by default.
+    void setOrdenaPorTitulo(bool ordena) { ordenaPorTitulo_ = ordena; }
+    // Text colour of a row (by visible position); black when not set.
+    void setCorTextoLinha(std::function<QColor(int posicao)> cor) { corTextoLinha_ = std::move(cor); }
+
+    // For the delegate.
+    QColor corTexto(int posicao) const;
+
+signals:
+    // A key pressed in the grid, before the grid's own handling (F2, F3...).
+    void teclaPressionada(int tecla);
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    void sincronizaVista();
+    void linhaDaVistaMudou(const QModelIndex& atual);
+    void tituloClicado(int coluna);
+    void ajustaLarguras();
+
+    Dataset& dataset_;
+    std::vector<ColunaDados> colunas_;
+    ModeloDataset* modelo_;
+    bool edicao_ = false;
+    bool ordenaPorTitulo_ = false;
+    bool sincronizando_ = false;
+    bool largurasFeitas_ = false;
+    std::function<QColor(int)> corTextoLinha_;
+};
+
+}  // namespace qarpa

@@ -1,0 +1,30 @@
+#include "ui/JanelaEscolha.h"
+
+#include "ui/GradeDados.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qarpa {
+
+JanelaEscolha::JanelaEscolha(const QString& titulo, QWidget* parent) : JanelaModal(titulo, parent) {
+    btnok = criaBotao(QStringLiteral("btnok"), QStringLiteral("&Confirmar"));
+    btncancel = criaBotao(QStringLiteral("btncancel"), QStringLiteral("Cancela&r"));
+    defineBotaoEsc(btncancel);
+    connect(btnok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btncancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void JanelaEscolha::colocaGrade(GradeDados* grade) {
+    dbgrid1 = grade;
+    dbgrid1->setObjectName(QStringLiteral("dbgrid1"));
+    corpo()->addWidget(dbgrid1, 1);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    botoes->addWidget(btnok);
+    botoes->addWidget(btncancel);
+    corpo()->addLayout(botoes);
+}
+
+}  // namespace qarpa

@@ -1,0 +1,28 @@
+#pragma once
+// Base of the pickers and lookups: a read-only grid "dbgrid1" over the
+// window's own dataset, and under it btnok "&Confirmar" (result Accepted)
+// and btncancel "Cancela&r" (result Rejected, also Esc). The caller shows
+// the window with ExecutaModal and reads the dataset's current row after
+// Accepted.
+#include "ui/JanelaModal.h"
+
+namespace qarpa {
+
+class GradeDados;
+
+class JanelaEscolha : public JanelaModal {
+    Q_OBJECT
+public:
+    explicit JanelaEscolha(const QString& titulo, QWidget* parent = nullptr);
+
+protected:
+    // Names the grid dbgrid1 and lays it out above the two buttons; the
+    // derived window builds it once its dataset exists.
+    void colocaGrade(GradeDados* grade);
+
+    GradeDados* dbgrid1 = nullptr;
+    QPushButton* btnok;
+    QPushButton* btncancel;
+};
+
+}  // namespace qarpa

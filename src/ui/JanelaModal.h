@@ -1,0 +1,34 @@
+#pragma once
+// Base of the register windows and lookups: a modal dialog whose first row
+// is the title panel (a dark band with the window's subject), with the
+// windows' controls laid out below it, and the button that Esc clicks.
+#include <QDialog>
+
+class QAbstractButton;
+class QPushButton;
+class QVBoxLayout;
+
+namespace qarpa {
+
+class JanelaModal : public QDialog {
+    Q_OBJECT
+public:
+    // titulo: the text of the title panel "PainelTitulo".
+    JanelaModal(const QString& titulo, QWidget* parent = nullptr);
+
+    // Where the window adds its controls, under the title panel.
+    QVBoxLayout* corpo() const { return corpo_; }
+    // A push button with its documented name and caption.
+    QPushButton* criaBotao(const QString& nome, const QString& caption);
+    // Esc clicks this button while it is enabled, and does nothing otherwise.
+    void defineBotaoEsc(QAbstractButton* botao) { botaoEsc_ = botao; }
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    QVBoxLayout* corpo_;
+    QAbstractButton* botaoEsc_ = nullptr;
+};
+
+}  // namespace qarpa
