@@ -1,6 +1,10 @@
 #include "app/TFrmPrincipalPA8.h"
 
 #include "app/ImportaHistorico.h"
+#include "registers/TFrmCadLic.h"
+#include "registers/TFrmCargos.h"
+#include "registers/TFrmReceitaFundeb.h"
+#include "registers/TFrmRelaciona.h"
 #include "registers/TFrmEntidade.h"
 #include "registers/TFrmMunic.h"
 #include "ui/ExecutaModal.h"
@@ -40,7 +44,7 @@ QString Caption(const QString& arquivoPrograma) {
 
 TFrmPrincipalPA8::TFrmPrincipalPA8(TDM& dm, Dialogos& dialogos, AcoesAplicacao& acoes,
                                    const QString& arquivoPrograma, QWidget* parent)
-    : QMainWindow(parent), dm_(dm), dialogos_(dialogos), acoes_(acoes) {
+    : QMainWindow(parent), dm_(dm), dialogos_(dialogos), acoes_(acoes), tratador_(dialogos, acoes) {
     setObjectName(QStringLiteral("FrmPrincipalPA8"));
     setFont(QFont(Tahoma, 8));
     resize(1237, 703);
@@ -128,10 +132,12 @@ QWidget* TFrmPrincipalPA8::montaMenu() {
             this, &TFrmPrincipalPA8::btnmunClick);
     connect(botaoMenu(parametros, QStringLiteral("btnentidade"), QStringLiteral("Entidades")), &QToolButton::clicked,
             this, &TFrmPrincipalPA8::btnentidadeClick);
-    // The other register windows are not part of this module yet.
-    for (const auto& [nome, caption] :
-         {std::pair{"btncargo", "Cargos"}, std::pair{"btnreceita", "Receitas"}, std::pair{"BtnLicit", "Licitações"}})
-        botaoMenu(parametros, QString::fromLatin1(nome), QString::fromUtf8(caption))->setEnabled(false);
+    connect(botaoMenu(parametros, QStringLiteral("btncargo"), QStringLiteral("Cargos")), &QToolButton::clicked, this,
+            &TFrmPrincipalPA8::btncargoClick);
+    connect(botaoMenu(parametros, QStringLiteral("btnreceita"), QStringLiteral("Receitas")), &QToolButton::clicked,
+            this, &TFrmPrincipalPA8::btnreceitaClick);
+    connect(botaoMenu(parametros, QStringLiteral("BtnLicit"), QString::fromUtf8("Licitações")), &QToolButton::clicked,
+            this, &TFrmPrincipalPA8::BtnLicitClick);
     QWidget* relatorios = novoGrupo(QStringLiteral("GrupoRelatorios"), QString::fromUtf8("Relatórios"));
     QToolButton* anexos = botaoMenu(relatorios, QStringLiteral("btnAnexos"), QStringLiteral("   Anexos"));
     anexos->setEnabled(false);
@@ -363,6 +369,46 @@ void TFrmPrincipalPA8::closeEvent(QCloseEvent* evento) {
     // Queued, so it also ends a program whose frame closed while starting
     // (a signal during the start-up), before its event loop ran.
     acoes_.FinalizaAplicacao();
+}
+
+void TFrmPrincipalPA8::btncargoClick() {
+    TFrmCargos janela(dm_, this);
+    ExecutaModal(janela);
+}
+
+void TFrmPrincipalPA8::btnreceitaClick() {
+    TFrmReceitaFundeb janela(dm_, this);
+    ExecutaModal(janela);
+}
+
+void TFrmPrincipalPA8::BtnLicitClick() {
+    TFrmCadLic janela(dm_, tratador_, this);
+    ExecutaModal(janela);
+}
+
+void TFrmPrincipalPA8::AbreCadastro(const LigacaoCadastro& ligacao) {
+    switch (ligacao.cadastro) {
+    case TipoCadastro::Municipio:
+        findChild<QToolButton*>(QStringLiteral("btnmun"))->click();
+        break;
+    case TipoCadastro::Entidades:
+        findChild<QToolButton*>(QStringLiteral("btnentidade"))->click();
+        break;
+    case TipoCadastro::Receitas:
+        btnreceitaClick();
+        break;
+    case TipoCadastro::Cargos: {
+        // The persons come first; their terms window opens preset on the
+        // entity and period of the check.
+        TFrmCargos janela(dm_, this);
+        janela.preparaRelaciona = [ligacao](TFrmRelaciona& relaciona) {
+            if (ligacao.entidade) relaciona.PresetaEntidade(*ligacao.entidade);
+            relaciona.EscolhePeriodo(ligacao.referencia);
+        };
+        ExecutaModal(janela);
+        break;
+    }
+    }
 }
 
 void TFrmPrincipalPA8::showEvent(QShowEvent* evento) {

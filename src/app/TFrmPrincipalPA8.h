@@ -5,6 +5,8 @@
 #include "common/Dialogos.h"
 #include "data/BaseDados.h"
 #include "errors/AcoesAplicacao.h"
+#include "errors/TfrmAppException.h"
+#include "export/CadastroDaChecagem.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -50,6 +52,12 @@ public:
     // The entity register, modal, once the municipality code is informed;
     // otherwise the municipality window.
     void btnentidadeClick();
+    void btncargoClick();
+    void btnreceitaClick();
+    void BtnLicitClick();
+    // Opens the register that puts right a pre-check of the generator,
+    // preset on the entity and period the check names where it can.
+    void AbreCadastro(const qarpa::LigacaoCadastro& ligacao);
 
     // A termination signal: cancels a running export without questions and
     // closes the window once it has ended.
@@ -74,6 +82,7 @@ private:
     TDM& dm_;
     Dialogos& dialogos_;
     AcoesAplicacao& acoes_;
+    TfrmAppException tratador_;
     FabricaJanela fabricaGerador_;
     FabricaJanela fabricaAnexos_;
     QMdiArea* areaMdi_ = nullptr;

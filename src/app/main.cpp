@@ -47,9 +47,11 @@ int main(int argc, char** argv) {
     qarpa::TFrmPrincipalPA8 principal(dm, dialogos, acoes, QCoreApplication::applicationFilePath());
     // "design" among the arguments adds the control number to every history complement.
     const bool design = aplicacao.arguments().mid(1).contains(QLatin1String("design"));
-    principal.defineFabricaGerador([&dm, &dialogos, design] {
+    principal.defineFabricaGerador([&dm, &dialogos, &principal, design] {
         auto* gerador = new qarpa::TFrmGerador(dm, dialogos);
         gerador->defineDesign(design);
+        QObject::connect(gerador, &qarpa::TFrmGerador::cadastroPedido, &principal,
+                         &qarpa::TFrmPrincipalPA8::AbreCadastro);
         return gerador;
     });
     qarpa::ConsultasErroBanco consultas;

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <QDialog>
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
@@ -273,7 +274,9 @@ private slots:
             const auto* botao = janela.findChild<QToolButton*>(QString::fromLatin1(nome));
             QVERIFY2(botao, nome);
             QCOMPARE(botao->text(), QString::fromUtf8(caption));
-            QVERIFY2(botao->isEnabled() == (QByteArray(nome) == "btnmun" || QByteArray(nome) == "btnentidade"), nome);
+            const bool aberto = QStringList{"btnmun", "btnentidade", "btncargo", "btnreceita", "BtnLicit"}.contains(
+                QLatin1String(nome));
+            QVERIFY2(botao->isEnabled() == aberto, nome);
             // Top to bottom inside a group.
             const int posicao = botao->parentWidget()->layout()->indexOf(botao);
             if (botao->parentWidget() == grupoAnterior) QVERIFY2(posicao > anterior, nome);
@@ -457,6 +460,25 @@ private slots:
         QCOMPARE(qarpa.exitStatus(), QProcess::NormalExit);
         QCOMPARE(qarpa.exitCode(), 0);
         QCOMPARE(modulo.consulta(outras), QStringLiteral("0"));
+    }
+
+    // Each register button opens its window modally; it is gone once closed.
+    void registerButtonsOpenTheirWindows() {
+        ModuloTeste modulo;
+        TFrmPrincipalPA8& janela = modulo.inicia();
+        for (const auto& [botao, nome] : {std::pair{"btncargo", "FrmCargos"}, std::pair{"btnreceita", "FrmReceitaFundeb"},
+                                          std::pair{"BtnLicit", "FrmCadLic"}}) {
+            QString aberta;
+            QTimer::singleShot(0, [&aberta] {
+                QWidget* modal = QApplication::activeModalWidget();
+                QVERIFY(modal);
+                aberta = modal->objectName();
+                Clica(*modal, "BtnSair");
+            });
+            Clica(janela, botao);
+            QCOMPARE(aberta, QString::fromLatin1(nome));
+            QVERIFY(!janela.findChild<QDialog*>());
+        }
     }
 
     void waitWindow() {

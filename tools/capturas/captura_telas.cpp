@@ -4,7 +4,8 @@
 // written) and after it, the entity register while a court code is typed
 // and with the type picker open over it, and the municipality window. The
 // modal windows are pictured over the main window as a window manager would
-// place them.
+// place them; then the register windows of persons, terms, FUNDEB
+// correlation and tenders opened by their buttons.
 //   qarpa_capturas <folder holding MORV.INI> <destination of the export> <folder of the PNGs>
 #include "MontagemJanelas.h"
 #include "ui/VigiaGeracao.h"
@@ -12,8 +13,11 @@
 #include "ui/DigitaNaGrade.h"
 #include "ui/ModaisRoteirizados.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QRadioButton>
+#include <QTimer>
 #include <QDir>
 #include <QPainter>
 #include <QPixmap>
@@ -21,6 +25,7 @@
 #include <QProgressBar>
 #include <QTest>
 #include <cstdio>
+#include <functional>
 
 using namespace qarpa;
 using namespace qarpa::capturas;
@@ -61,6 +66,37 @@ void Escolhe(QComboBox& lista, const QString& item) {
     lista.setCurrentIndex(indice);
 }
 
+// Opens a modal window with `abre`, lets `prepara` act on it, saves it and
+// closes it; returns once it has closed.
+void SalvaModal(const std::function<void()>& abre, const std::function<void(QDialog&)>& prepara,
+                const QString& arquivo) {
+    QTimer::singleShot(300, [prepara, arquivo] {
+        auto* janela = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!janela) qFatal("no modal window opened for %s", qPrintable(arquivo));
+        if (prepara) prepara(*janela);
+        QTest::qWait(150);
+        Salva(*janela, arquivo);
+        janela->reject();
+    });
+    abre();
+}
+
+void SalvaCadastros(TFrmPrincipalPA8& principal, const QDir& pngs) {
+    SalvaModal([&] { Clica(principal, "btncargo"); },
+               [&](QDialog& cargos) {
+                   SalvaModal([&] { Clica(cargos, "btnrelaciona"); },
+                              [](QDialog& relaciona) {
+                                  for (QRadioButton* item : relaciona.findChildren<QRadioButton*>())
+                                      if (item->text() == QString::fromUtf8("2º QUADRIMESTRE")) item->click();
+                              },
+                              pngs.filePath(QStringLiteral("cadastro-termos.png")));
+               },
+               pngs.filePath(QStringLiteral("cadastro-cargos.png")));
+    SalvaModal([&] { Clica(principal, "btnreceita"); }, [](QDialog& receitas) { Clica(receitas, "BtnAlterar"); },
+               pngs.filePath(QStringLiteral("cadastro-receitas-fundeb.png")));
+    SalvaModal([&] { Clica(principal, "BtnLicit"); }, {}, pngs.filePath(QStringLiteral("cadastro-licitacoes.png")));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,6 +112,7 @@ int main(int argc, char** argv) {
     MontagemJanelas montagem(aplicacao, argumentos[1], dialogos);
     TFrmPrincipalPA8& principal = montagem.inicia(QSize(1280, 800));
     Salva(principal, pngs.filePath(QStringLiteral("janela-principal.png")));
+    SalvaCadastros(principal, pngs);
 
     TFrmGerador& gerador = montagem.abreGerador();
     Escolhe(Componente<QComboBox>(gerador, "CbMes"), QString::fromUtf8("401 - 1º QUADRIMESTRE"));

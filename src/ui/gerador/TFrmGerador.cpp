@@ -3,6 +3,7 @@
 #include "common/Funcoes.h"
 #include "data/BaseDados.h"
 #include "export/ExportacaoEvarda.h"
+#include "ui/Componentes.h"
 #include "ui/TextoTela.h"
 #include "ui/gerador/IconesStatus.h"
 
@@ -17,14 +18,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
+#include <QTextBlock>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace qarpa {
 namespace {
@@ -34,17 +40,6 @@ const QString Cancelar = QStringLiteral("Cancela&r");
 // Pending messages run at most this often from the polling calls, so that a
 // click on "Cancela&r" is seen well within half a second.
 constexpr int IntervaloAtencaoMs = 50;
-
-QLabel* Painel(const QString& nome, const QString& texto) {
-    auto* painel = new QLabel(texto);
-    painel->setObjectName(nome);
-    painel->setAutoFillBackground(true);
-    painel->setFrameShape(QFrame::StyledPanel);
-    QFont fonte = painel->font();
-    fonte.setBold(true);
-    painel->setFont(fonte);
-    return painel;
-}
 
 // Restores the idle state however BtnConfirmaClick leaves, an exception included.
 template <typename F>
@@ -68,7 +63,7 @@ TFrmGerador::TFrmGerador(TDM& dm, Dialogos& dialogos, QWidget* parent)
 
 void TFrmGerador::montaTela() {
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Painel(QStringLiteral("PnTitulo"), QStringLiteral("   Gerador de Arquivos (eVarda)")));
+    layout->addWidget(PainelTitulo(QStringLiteral("PnTitulo"), QStringLiteral("   Gerador de Arquivos (eVarda)")));
     layout->addWidget(montaEscolhas());
 
     lstArqs = new QTreeWidget;
@@ -89,10 +84,13 @@ void TFrmGerador::montaTela() {
     layout->addWidget(lstArqs, 1);
     layout->addWidget(montaLegenda());
 
-    layout->addWidget(Painel(QStringLiteral("RzPanel1"), QString::fromUtf8("    Inconsistências")));
+    layout->addWidget(PainelTitulo(QStringLiteral("RzPanel1"), QString::fromUtf8("    Inconsistências")));
     Memoerro = new QPlainTextEdit;
     Memoerro->setObjectName(QStringLiteral("Memoerro"));
     Memoerro->setReadOnly(true);
+    Memoerro->viewport()->installEventFilter(this);
+    Memoerro->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Memoerro, &QPlainTextEdit::customContextMenuRequested, this, &TFrmGerador::menuMemo);
     layout->addWidget(Memoerro, 2);
 
     p1 = new QProgressBar;
@@ -318,6 +316,41 @@ void TFrmGerador::atendeEventos() {
 void TFrmGerador::atendeEventosAgora() {
     QCoreApplication::processEvents();
     ultimaAtencao_.restart();
+}
+
+std::optional<LigacaoCadastro> TFrmGerador::cadastroDaLinha(int linha) const {
+    QTextBlock bloco = Memoerro->document()->findBlockByNumber(linha);
+    if (!bloco.isValid() || bloco.text().isEmpty()) return std::nullopt;
+    // A message of several lines is named by its first one.
+    while (!bloco.text().startsWith(QLatin1String("Erro: I.")) && bloco.previous().isValid() &&
+           !bloco.previous().text().isEmpty())
+        bloco = bloco.previous();
+    return CadastroDaChecagem(bloco.text());
+}
+
+void TFrmGerador::AbreCadastroDaLinha(int linha) {
+    const std::optional<LigacaoCadastro> ligacao = cadastroDaLinha(linha);
+    if (!ligacao || executando_) return;
+    emit cadastroPedido(*ligacao);
+    btnconfirma->setFocus();
+}
+
+bool TFrmGerador::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == Memoerro->viewport() && evento->type() == QEvent::MouseButtonDblClick) {
+        const QPoint ponto = static_cast<QMouseEvent*>(evento)->position().toPoint();
+        AbreCadastroDaLinha(Memoerro->cursorForPosition(ponto).blockNumber());
+        return true;
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void TFrmGerador::menuMemo(const QPoint& posicao) {
+    const int linha = Memoerro->cursorForPosition(posicao).blockNumber();
+    std::unique_ptr<QMenu> menu(Memoerro->createStandardContextMenu(posicao));
+    QAction* abre = menu->addAction(QString::fromUtf8("Abrir o cadastro para corrigir"));
+    abre->setObjectName(QStringLiteral("acaoAbreCadastro"));
+    abre->setEnabled(!executando_ && cadastroDaLinha(linha).has_value());
+    if (menu->exec(Memoerro->viewport()->mapToGlobal(posicao)) == abre) AbreCadastroDaLinha(linha);
 }
 
 void TFrmGerador::linhaMemo(const QString& texto) { Memoerro->appendPlainText(TextoTela(texto)); }

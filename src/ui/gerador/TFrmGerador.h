@@ -4,6 +4,7 @@
 // bars. It watches the export run it starts and keeps itself responsive
 // while the run works on the user-interface thread.
 #include "common/Dialogos.h"
+#include "export/CadastroDaChecagem.h"
 #include "export/ObservadorExportacao.h"
 
 #include <QElapsedTimer>
@@ -51,6 +52,13 @@ public:
 
     const QIcon& iconeStatus(ImagemStatus imagem) const { return icones_[static_cast<size_t>(imagem)]; }
 
+    // The register that puts right the pre-check message on that memo line
+    // (any line of the message), if any.
+    std::optional<LigacaoCadastro> cadastroDaLinha(int linha) const;
+    // Asks for that register (a double click on the line does the same);
+    // once it has closed, the focus is on "&Gerar TXT" for the next run.
+    void AbreCadastroDaLinha(int linha);
+
     // ObservadorExportacao
     void linhaMemo(const QString& texto) override;
     void statusAberto(const QString& legenda) override;
@@ -60,7 +68,12 @@ public:
     void progressoLinhas(int feitas, int total) override;
     bool cancelamentoPedido() override;
 
+signals:
+    // Opens the register modally; returns once it has closed.
+    void cadastroPedido(const qarpa::LigacaoCadastro& ligacao);
+
 protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
 
@@ -74,6 +87,7 @@ private:
     void atendeEventos();
     void atendeEventosAgora();
     void fecha();
+    void menuMemo(const QPoint& posicao);
 
     TDM& dm_;
     Dialogos& dialogos_;

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -109,6 +111,7 @@ private slots:
     void escNumaListaAbertaFechaSoALista();
     void fecharDuranteAExecucaoPergunta_data();
     void fecharDuranteAExecucaoPergunta();
+    void linhaDoMemoPedeOCadastro();
 };
 
 void TFrmGeradorTest::componentesEListaDeEntidades() {
@@ -296,6 +299,36 @@ void TFrmGeradorTest::fecharDuranteAExecucaoPergunta() {
         QVERIFY(a.janela->isVisible());
     }
     QVERIFY(!QDir(a.saida).entryList(QDir::Files).join(' ').contains(QStringLiteral(".tmp-")));
+}
+
+// A double click on any line of a pre-check message asks for its register;
+// the journal's checks and a run without a period ask for nothing more.
+void TFrmGeradorTest::linhaDoMemoPedeOCadastro() {
+    Ambiente a;
+    a.dm->SQL(QStringLiteral("UPDATE TABEMPRESA SET CODAUDESP = NULL WHERE EMPRESA = 2"));
+    a.dm->SQL(QStringLiteral("DELETE FROM QARPA_RELCARGO WHERE EMPRESA = 3 AND QUADR = 401"));
+    a.abre();
+    std::vector<LigacaoCadastro> pedidos;
+    QObject::connect(a.janela.get(), &TFrmGerador::cadastroPedido,
+                     [&](const LigacaoCadastro& ligacao) { pedidos.push_back(ligacao); });
+    a.escolhe(0, 0);
+    a.gera();
+
+    QPlainTextEdit* memo = a.componente<QPlainTextEdit>("Memoerro");
+    const QStringList linhas = memo->toPlainText().split('\n');
+    const auto clicaDuasVezes = [&](const QString& comeco) {
+        int linha = 0;
+        while (linha < linhas.size() && !linhas[linha].startsWith(comeco)) ++linha;
+        QVERIFY2(linha < linhas.size(), qPrintable(linhas.join('|')));
+        const QTextCursor cursor(memo->document()->findBlockByNumber(linha));
+        QTest::mouseDClick(memo->viewport(), Qt::LeftButton, {}, memo->cursorRect(cursor).center());
+    };
+    clicaDuasVezes(QString::fromUtf8("Clique no botão Entidades"));
+    clicaDuasVezes(QString::fromUtf8("Erro: I.0012 - "));
+    QCOMPARE(pedidos.size(), size_t(2));
+    QCOMPARE(pedidos[0], (LigacaoCadastro{TipoCadastro::Entidades, 2, {}}));
+    QCOMPARE(pedidos[1], (LigacaoCadastro{TipoCadastro::Cargos, 3, QStringLiteral("401")}));
+    QVERIFY(!a.janela->cadastroDaLinha(int(linhas.size()) + 5));
 }
 
 QTEST_MAIN(TFrmGeradorTest)

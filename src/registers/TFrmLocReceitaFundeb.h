@@ -1,0 +1,29 @@
+#pragma once
+// The picker "Receitas do Fundeb": the court's nineteen FUNDEB deduction
+// codes, synthetic ones in blue. The caller reads TIPO and CODRE of the
+// current row of CdsRec after OK.
+#include "data/dataset/Dataset.h"
+
+#include <QDialog>
+
+class QTableView;
+
+namespace qarpa {
+
+class TFrmLocReceitaFundeb : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrmLocReceitaFundeb(QWidget* parent = nullptr);
+
+    Dataset CdsRec;
+
+    void FormShow();
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    QTableView* dbgrid1;
+};
+
+}  // namespace qarpa

@@ -1,0 +1,283 @@
+#include "registers/TFrmRelaciona.h"
+
+#include "common/Excecoes.h"
+#include "data/BaseDados.h"
+#include "data/dataset/modelo/ModeloDataset.h"
+#include "data/dataset/OrdenaColuna.h"
+#include "registers/GradeCadastro.h"
+#include "registers/TFrmLocEmpresa.h"
+#include "ui/ExecutaModal.h"
+#include "registers/nucleo/TermosCargo.h"
+#include "ui/EditData.h"
+#include "ui/GrupoOpcoes.h"
+#include "ui/Componentes.h"
+
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace qarpa {
+
+// A period item of the window and the dates it presets.
+struct PeriodoTermo {
+    const char* item;
+    int quadr;
+    int diaInicio, mesInicio, diaFim, mesFim;
+};
+
+namespace {
+
+// The period items in the order shown and the dates each one presets.
+constexpr std::array<PeriodoTermo, 5> Periodos = {{
+    {"LOA", 901, 1, 1, 1, 1},
+    {"1º QUADRIMESTRE", 401, 1, 1, 30, 4},
+    {"2º QUADRIMESTRE", 402, 1, 5, 31, 8},
+    {"3º QUADRIMESTRE", 403, 1, 9, 31, 12},
+    {"BALANÇO GERAL", 999, 1, 1, 31, 12},
+}};
+
+const QString Atencao = QString::fromUtf8("Atenção");
+
+}  // namespace
+
+TFrmRelaciona::TFrmRelaciona(TDM& dm, QWidget* parent)
+    : QDialog(parent),
+      CdsCargo(QStringLiteral("CdsCargo"), dm.Conexao, dm.Transacao),
+      CdsGrava(QStringLiteral("CdsGrava"), dm.Conexao, dm.Transacao),
+      dm_(dm) {
+    setObjectName(QStringLiteral("FrmRelaciona"));
+    CdsCargo.CommandText = SqlPessoasTermo();
+    CdsGrava.CommandText = SqlTermos();
+    montaTela();
+}
+
+void TFrmRelaciona::montaTela() {
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PainelTitulo(QStringLiteral("PnTitulo"),
+                                   QStringLiteral("Relacionamento Unid. Gestora x Ordenadores e Contadores")));
+
+    DBGrid2 = GradeCadastro(
+        QStringLiteral("DBGrid2"),
+        new ModeloDataset(CdsCargo, {{"CODIGO", QString::fromUtf8("Código")}, {"NOME", "Nome"}, {"CARGO", "Cargo"}}, this),
+        CdsCargo, {{1, 288}, {2, 94}}, SelecaoGrade::LinhaInteira);
+    ordenaPorTitulo(DBGrid2, CdsCargo);
+    layout->addWidget(DBGrid2, 1);
+
+    std::vector<GrupoOpcoes::Opcao> itens;
+    for (const PeriodoTermo& periodo : Periodos)
+        itens.push_back({QString::fromUtf8(periodo.item), QString::number(periodo.quadr)});
+    box = new GrupoOpcoes(QStringLiteral("Tipo de Balancete"), std::move(itens));
+    box->setObjectName(QStringLiteral("box"));
+    connect(box, &GrupoOpcoes::alterado, this, &TFrmRelaciona::presetaDatas);
+    layout->addWidget(box);
+
+    auto* campos = new QFormLayout;
+    EditEmpresa = new QLineEdit;
+    EditEmpresa->setObjectName(QStringLiteral("EditEmpresa"));
+    EditEmpresa->installEventFilter(this);
+    btnlocempresa = new QToolButton;
+    btnlocempresa->setObjectName(QStringLiteral("btnlocempresa"));
+    btnlocempresa->setText(QStringLiteral("..."));
+    btnlocempresa->setToolTip(QStringLiteral("Consulta tabela de Unidade Gestora"));
+    connect(btnlocempresa, &QToolButton::clicked, this, &TFrmRelaciona::btnlocempresaClick);
+    auto* entidade = new QHBoxLayout;
+    entidade->addWidget(EditEmpresa);
+    entidade->addWidget(btnlocempresa);
+    entidade->addStretch();
+    campos->addRow(QStringLiteral("Entidade"), entidade);
+    DtIni = new EditData;
+    DtIni->setObjectName(QStringLiteral("DtIni"));
+    DtFim = new EditData;
+    DtFim->setObjectName(QStringLiteral("DtFim"));
+    auto* datas = new QHBoxLayout;
+    datas->addWidget(DtIni);
+    datas->addWidget(DtFim);
+    RzBitBtn2 = Botao(QStringLiteral("RzBitBtn2"), QString());
+    RzBitBtn2->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    RzBitBtn2->setToolTip(QStringLiteral("Incluir"));
+    RzBitBtn1 = Botao(QStringLiteral("RzBitBtn1"), QString());
+    RzBitBtn1->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    RzBitBtn1->setToolTip(QStringLiteral("Excluir"));
+    datas->addWidget(RzBitBtn2);
+    datas->addWidget(RzBitBtn1);
+    datas->addStretch();
+    campos->addRow(QStringLiteral("Data Inicial / Data Final"), datas);
+    layout->addLayout(campos);
+    connect(RzBitBtn2, &QPushButton::clicked, this, &TFrmRelaciona::RzBitBtn2Click);
+    connect(RzBitBtn1, &QPushButton::clicked, this, &TFrmRelaciona::RzBitBtn1Click);
+
+    DBGrid1 = GradeCadastro(QStringLiteral("DBGrid1"),
+                            new ModeloDataset(CdsGrava,
+                                              {{"NOMECARGO", QString::fromUtf8("Responsável")},
+                                               {"CARGO", "Cargo"},
+                                               {"TIPO", "Balancete"},
+                                               {"NOMEEMPRESA", "Unidade Gestora"},
+                                               {"DATAINICIO", "Data Inicial"},
+                                               {"DATAFIM", "Data Final"}},
+                                              this),
+                            CdsGrava, {{0, 231}, {1, 83}, {3, 247}}, SelecaoGrade::LinhaInteira);
+    ordenaPorTitulo(DBGrid1, CdsGrava);
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    QAction* replicar = PopupMenu1->addAction(QStringLiteral("Replicar para Unidades da Entidade"));
+    replicar->setObjectName(QStringLiteral("Replicar"));
+    connect(replicar, &QAction::triggered, this, &TFrmRelaciona::ReplicarClick);
+    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& ponto) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(ponto)); });
+    layout->addWidget(DBGrid1, 1);
+    resize(900, 620);
+}
+
+void TFrmRelaciona::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    FormShow();
+}
+
+void TFrmRelaciona::FormShow() {
+    setWindowTitle(TDM::CaptionForm());
+    CdsCargo.Close();
+    CdsCargo.Open();
+    reabreTermos();
+}
+
+void TFrmRelaciona::reabreTermos() {
+    CdsGrava.Close();
+    CdsGrava.Open();
+}
+
+const PeriodoTermo* TFrmRelaciona::periodoEscolhido() const {
+    for (const PeriodoTermo& periodo : Periodos)
+        if (QString::number(periodo.quadr) == box->valor()) return &periodo;
+    return nullptr;
+}
+
+void TFrmRelaciona::presetaDatas() {
+    const PeriodoTermo* periodo = periodoEscolhido();
+    if (!periodo) return;
+    if (!dm_.CdsCliente.ativo()) dm_.CdsCliente.Open();
+    const int ano = dm_.CdsCliente.texto(QStringLiteral("MEXER")).trimmed().toInt();
+    DtIni->setData(QDate(ano, periodo->mesInicio, periodo->diaInicio));
+    DtFim->setData(QDate(ano, periodo->mesFim, periodo->diaFim));
+}
+
+void TFrmRelaciona::EscolhePeriodo(const QString& quadr) { box->setValor(quadr); }
+
+void TFrmRelaciona::PresetaEntidade(int empresa) { EditEmpresa->setText(QString::number(empresa)); }
+
+bool TFrmRelaciona::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == EditEmpresa && evento->type() == QEvent::FocusOut) EditEmpresaExit();
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void TFrmRelaciona::EditEmpresaExit() {
+    if (EditEmpresa->text().trimmed().isEmpty() || EntidadeCadastrada(dm_, EditEmpresa->text())) return;
+    dm_.dialogos().mensagem({Atencao, QStringLiteral("Entidade não Cadastrada!"), Icone::Aviso});
+    btnlocempresaClick();
+}
+
+void TFrmRelaciona::btnlocempresaClick() {
+    TFrmLocEmpresa lookup(dm_, this);
+    lookup.CdsLocEmpresa.Close();
+    lookup.CdsLocEmpresa.CommandText = QStringLiteral("SELECT * FROM TABEMPRESA ORDER BY EMPRESA");
+    lookup.CdsLocEmpresa.Open();
+    if (ExecutaModal(lookup) == QDialog::Accepted)
+        EditEmpresa->setText(lookup.CdsLocEmpresa.texto(QStringLiteral("EMPRESA")));
+    if (EditEmpresa->isEnabled()) EditEmpresa->setFocus();
+}
+
+// A title click sorts the grid's dataset by the column's field.
+void TFrmRelaciona::ordenaPorTitulo(QTableView* grade, Dataset& dataset) {
+    connect(grade->horizontalHeader(), &QHeaderView::sectionClicked, this, [grade, &dataset](int coluna) {
+        OrdenaColuna(&dataset, static_cast<ModeloDataset*>(grade->model())->coluna(coluna).campo);
+    });
+}
+
+Termo TFrmRelaciona::termoAtual() const {
+    const auto data = [this](const char* campo) {
+        return QDate::fromString(CdsGrava.texto(QString::fromLatin1(campo)).left(10), QStringLiteral("dd/MM/yyyy"));
+    };
+    return Termo{CdsGrava.texto(QStringLiteral("CODIGO")).toInt(), CdsGrava.texto(QStringLiteral("QUADR")).toInt(),
+                 CdsGrava.texto(QStringLiteral("EMPRESA")).toInt(), data("DATAINICIO"), data("DATAFIM")};
+}
+
+void TFrmRelaciona::RzBitBtn2Click() {
+    Dialogos& dialogos = dm_.dialogos();
+    const auto recusa = [&](const char* texto, Icone icone, QWidget* foco) {
+        dialogos.mensagem({Atencao, QString::fromUtf8(texto), icone});
+        if (foco) foco->setFocus();
+    };
+    if (CdsCargo.vazio())
+        return recusa("Não existe cargos cadastrados para efetuar a Inclusão!", Icone::Informacao, nullptr);
+    const PeriodoTermo* periodo = periodoEscolhido();
+    if (!periodo) return recusa("Selecione o Tipo de Balancete!", Icone::Aviso, nullptr);
+    if (EditEmpresa->text().trimmed().isEmpty()) return recusa("Selecione a Entidade!", Icone::Aviso, EditEmpresa);
+    // Checked here as well: a cancelled lookup gets around the check on leaving the field.
+    if (!EntidadeCadastrada(dm_, EditEmpresa->text()))
+        return recusa("Entidade não Cadastrada!", Icone::Aviso, EditEmpresa);
+    if (DtIni->vazia() || !DtIni->data().isValid())
+        return recusa("Selecione a Data Inicial!", Icone::Aviso, DtIni);
+    if (DtFim->vazia() || !DtFim->data().isValid()) return recusa("Selecione a Data Final!", Icone::Aviso, DtFim);
+    if (DtIni->data() > DtFim->data())
+        return recusa("A Data Final não pode ser menor que a Data Inicial!", Icone::Aviso, DtFim);
+
+    const Termo termo{CdsCargo.texto(QStringLiteral("CODIGO")).toInt(), periodo->quadr,
+                      EditEmpresa->text().trimmed().toInt(), DtIni->data(), DtFim->data()};
+    try {
+        IncluiTermo(dm_, termo);
+        dm_.ConfirmaTransacao();
+    } catch (const Erro&) {
+        dm_.DesfazTransacao();
+        dialogos.mensagem({QStringLiteral("Erro"), QStringLiteral("Erro ao Gravar os Dados!"), Icone::Erro});
+        return;
+    }
+    reabreTermos();
+}
+
+void TFrmRelaciona::RzBitBtn1Click() {
+    if (CdsGrava.vazio()) {
+        dm_.dialogos().mensagem({Atencao, QStringLiteral("Não existem registros para Excluir!"), Icone::Informacao});
+        return;
+    }
+    try {
+        ExcluiTermo(dm_, termoAtual());
+        dm_.ConfirmaTransacao();
+        reabreTermos();
+    } catch (const Erro&) {
+        dm_.DesfazTransacao();
+        dm_.dialogos().mensagem({QStringLiteral("Erro"), QStringLiteral("Erro ao Excluir o Registro!"), Icone::Erro});
+    }
+}
+
+void TFrmRelaciona::ReplicarClick() {
+    if (CdsGrava.vazio()) return;
+    if (!dm_.dialogos().confirma(Atencao, QString::fromUtf8("Deseja copiar este relacionamento para as demais "
+                                                            "Unidades da Entidade?")))
+        return;
+    int incluidos = 0;
+    try {
+        incluidos = ReplicaTermo(dm_, termoAtual());
+        dm_.ConfirmaTransacao();
+    } catch (const Erro&) {
+        dm_.DesfazTransacao();
+        dm_.dialogos().mensagem({QStringLiteral("Erro"), QStringLiteral("Erro ao Gravar os Dados!"), Icone::Erro});
+        return;
+    }
+    reabreTermos();
+    dm_.dialogos().mensagem({QString::fromUtf8("Informação"),
+                             QString::fromUtf8("Relacionamento copiado para %1 Unidade(s).").arg(incluidos),
+                             Icone::Informacao});
+}
+
+}  // namespace qarpa

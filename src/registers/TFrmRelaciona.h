@@ -1,0 +1,68 @@
+#pragma once
+// The terms window "Relacionamento Unid. Gestora x Ordenadores e
+// Contadores": assigns the chosen person to an entity for a reference period
+// between two dates; every add, remove or replication is its own transaction.
+#include "data/DatasetCliente.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTableView;
+class QToolButton;
+
+namespace qarpa {
+
+class EditData;
+class GrupoOpcoes;
+class ModeloDataset;
+class TDM;
+struct PeriodoTermo;
+struct Termo;
+
+class TFrmRelaciona : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrmRelaciona(TDM& dm, QWidget* parent = nullptr);
+
+    DatasetCliente CdsCargo;
+    DatasetCliente CdsGrava;
+
+    void FormShow();
+    // Chooses the period item of that code (901, 401, 402, 403, 999) and
+    // presets both dates; an unknown code chooses nothing.
+    void EscolhePeriodo(const QString& quadr);
+    void PresetaEntidade(int empresa);
+    void EditEmpresaExit();
+    void btnlocempresaClick();
+    void RzBitBtn2Click();  // add
+    void RzBitBtn1Click();  // remove
+    void ReplicarClick();
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void montaTela();
+    void ordenaPorTitulo(QTableView* grade, Dataset& dataset);
+    const PeriodoTermo* periodoEscolhido() const;
+    void presetaDatas();
+    Termo termoAtual() const;
+    void reabreTermos();
+
+    TDM& dm_;
+    QTableView* DBGrid2;
+    QTableView* DBGrid1;
+    GrupoOpcoes* box;
+    QLineEdit* EditEmpresa;
+    QToolButton* btnlocempresa;
+    EditData* DtIni;
+    EditData* DtFim;
+    QPushButton* RzBitBtn2;
+    QPushButton* RzBitBtn1;
+    QMenu* PopupMenu1;
+};
+
+}  // namespace qarpa

@@ -1,0 +1,27 @@
+#pragma once
+// Small widgets the module's windows share: the bold title panel and a
+// named push button.
+#include <QString>
+
+class QBoxLayout;
+class QDialog;
+class QLabel;
+class QPushButton;
+
+namespace qarpa {
+
+QLabel* PainelTitulo(const QString& nome, const QString& texto);
+// A button that Enter in the window does not press unless it has the focus.
+QPushButton* Botao(const QString& nome, const QString& texto);
+
+// The button row of a register window that alters a list in place; "Sair
+// (Esc)" closes the dialog (modal result Cancel).
+struct BotoesAlteracao {
+    QPushButton* BtnAlterar;
+    QPushButton* btnok;
+    QPushButton* btncancel;
+    QPushButton* BtnSair;
+};
+BotoesAlteracao LinhaBotoesAlteracao(QDialog& janela, QBoxLayout& layout);
+
+}  // namespace qarpa

@@ -1,0 +1,148 @@
+// The persons register driven by object names: the CPF checks in one table,
+// digits-only CPF and Cep, upper-case UF, and the mends (a new person can be
+// altered and deleted at once; alter and delete on an empty list).
+#include "JanelasTeste.h"
+
+#include "registers/TFrmCargos.h"
+
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+using namespace qarpa;
+using namespace qarpa::teste;
+
+namespace {
+
+QLineEdit* Edit(QWidget* janela, const char* nome) { return Componente<QLineEdit>(janela, nome); }
+
+void Digita(QWidget* janela, const char* nome, const QString& texto) {
+    QLineEdit* edit = Edit(janela, nome);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, texto);
+}
+
+}  // namespace
+
+class TFrmCargosTest : public QObject {
+    Q_OBJECT
+private slots:
+    void estadosDaJanela();
+    void checagensDoCpf();
+    void soDigitosEUfMaiuscula();
+    void novaPessoaAlteradaEExcluidaEmSeguida();
+    void listaVaziaNaoAlteraNemExclui();
+};
+
+void TFrmCargosTest::estadosDaJanela() {
+    JanelasTeste t;
+    TFrmCargos janela(*t.dm);
+    janela.show();
+    QCOMPARE(Componente<QTableView>(&janela, "DBGrid1")->model()->rowCount(), 6);
+    QCOMPARE(Edit(&janela, "EdtNome")->text(), QString::fromUtf8("JOÃO BATISTA DE ARAÚJO"));
+    for (const char* nome : {"BtnOk", "BtnCancel"}) QVERIFY(!Componente<QPushButton>(&janela, nome)->isEnabled());
+    QVERIFY(!Componente<QGroupBox>(&janela, "rb")->isEnabled());
+    QVERIFY(!Edit(&janela, "EdtCPF")->isEnabled());
+    Clica(&janela, "BtnAlterar");
+    QVERIFY(Componente<QGroupBox>(&janela, "rb")->isEnabled());
+    QVERIFY(!Componente<QTableView>(&janela, "DBGrid1")->isEnabled());
+    Clica(&janela, "BtnCancel");
+    QVERIFY(Componente<QPushButton>(&janela, "BtnAlterar")->isEnabled());
+    QVERIFY(!Componente<QPushButton>(&janela, "BtnCancel")->isEnabled());
+}
+
+void TFrmCargosTest::checagensDoCpf() {
+    const struct {
+        const char* cpf;
+        const char* nome;
+        const char* caixa;  // nullptr: saved
+    } casos[] = {
+        {"   ", "FULANO", "CPF não pode ser vazio!!!"},
+        {"52998224726", "FULANO", "CPF Inválido!!!"},
+        {"5299822472", "FULANO", "CPF Inválido!!!"},
+        {"11111111111", "FULANO", "CPF Inválido!!!"},
+        {"52998224725", "  ", "Nome não pode ser vazio!!!"},
+        {"52998224725", "FULANO DE TAL", nullptr},
+    };
+    JanelasTeste t;
+    TFrmCargos janela(*t.dm);
+    janela.show();
+    Clica(&janela, "BtnIncluir");
+    for (const auto& caso : casos) {
+        t.dialogos.caixas.clear();
+        Digita(&janela, "EdtCPF", QString::fromLatin1(caso.cpf));
+        Digita(&janela, "EdtNome", QString::fromLatin1(caso.nome));
+        Clica(&janela, "BtnOk");
+        if (caso.caixa) {
+            QCOMPARE(t.dialogos.textos(), QStringList{QString::fromUtf8(caso.caixa)});
+            QCOMPARE(t.dialogos.caixas[0].titulo, QStringLiteral("OK"));
+        } else {
+            QVERIFY2(t.dialogos.caixas.empty(), qPrintable(t.dialogos.textos().join('|')));
+        }
+    }
+    QCOMPARE(t.consulta("SELECT TIPO FROM QARPA_CARGOS WHERE CPF = '52998224725'"), QStringLiteral("1"));
+    QVERIFY(Componente<QPushButton>(&janela, "BtnIncluir")->isEnabled());
+}
+
+void TFrmCargosTest::soDigitosEUfMaiuscula() {
+    JanelasTeste t;
+    TFrmCargos janela(*t.dm);
+    janela.show();
+    Clica(&janela, "BtnAlterar");
+    Digita(&janela, "EdtCPF", QStringLiteral("12a3.4b"));
+    QCOMPARE(Edit(&janela, "EdtCPF")->text(), QStringLiteral("1234"));
+    QTest::keyClick(Edit(&janela, "EdtCPF"), Qt::Key_Backspace);
+    QCOMPARE(Edit(&janela, "EdtCPF")->text(), QStringLiteral("123"));
+    Edit(&janela, "EdtCep")->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("78.000-1x0"));
+    Edit(&janela, "EdtCep")->paste();
+    QCOMPARE(Edit(&janela, "EdtCep")->text(), QStringLiteral("7800010"));
+    Digita(&janela, "EdtUF", QStringLiteral("go"));
+    QCOMPARE(Edit(&janela, "EdtUF")->text(), QStringLiteral("GO"));
+}
+
+void TFrmCargosTest::novaPessoaAlteradaEExcluidaEmSeguida() {
+    JanelasTeste t;
+    TFrmCargos janela(*t.dm);
+    janela.show();
+    Clica(&janela, "BtnIncluir");
+    Digita(&janela, "EdtCPF", QStringLiteral("52998224725"));
+    Digita(&janela, "EdtNome", QStringLiteral("NOVA PESSOA"));
+    Clica(&janela, "BtnOk");
+    const QString codigo = t.consulta("SELECT CODIGO FROM QARPA_CARGOS WHERE NOME = 'NOVA PESSOA'");
+    QCOMPARE(codigo, QStringLiteral("7"));
+    QCOMPARE(Edit(&janela, "EdtNome")->text(), QStringLiteral("NOVA PESSOA"));  // the cursor stays on it
+
+    Clica(&janela, "BtnAlterar");
+    Digita(&janela, "EdtNome", QStringLiteral("NOVA PESSOA ALTERADA"));
+    Clica(&janela, "BtnOk");
+    QVERIFY2(t.dialogos.caixas.empty(), qPrintable(t.dialogos.textos().join('|')));
+    QCOMPARE(t.consulta("SELECT NOME FROM QARPA_CARGOS WHERE CODIGO = 7"), QStringLiteral("NOVA PESSOA ALTERADA"));
+
+    t.dialogos.proximaResposta(true);
+    Clica(&janela, "BtnExcluir");
+    QVERIFY2(t.dialogos.caixas.empty(), qPrintable(t.dialogos.textos().join('|')));
+    QCOMPARE(t.consulta("SELECT COUNT(*) FROM QARPA_CARGOS WHERE CODIGO = 7"), QStringLiteral("0"));
+    QCOMPARE(Componente<QTableView>(&janela, "DBGrid1")->model()->rowCount(), 6);
+}
+
+void TFrmCargosTest::listaVaziaNaoAlteraNemExclui() {
+    JanelasTeste t;
+    t.dm->SQL(QStringLiteral("DELETE FROM QARPA_CARGOS"));
+    TFrmCargos janela(*t.dm);
+    janela.show();
+    Clica(&janela, "BtnAlterar");
+    Clica(&janela, "BtnExcluir");
+    QCOMPARE(t.dialogos.textos(), (QStringList{QString::fromUtf8("Não existem registros para alterar!!!"),
+                                               QString::fromUtf8("Não existem registros para Excluir!")}));
+    QVERIFY(t.dialogos.perguntas.empty());
+    QVERIFY(Componente<QPushButton>(&janela, "BtnAlterar")->isEnabled());
+    QCOMPARE(t.consulta("SELECT COUNT(*) FROM QARPA_CARGOS"), QStringLiteral("0"));
+}
+
+QTEST_MAIN(TFrmCargosTest)
+#include "TFrmCargosTest.moc"
