@@ -56,9 +56,13 @@ void ImportaHistorico(TDM& dm, Dialogos& dialogos) {
                 dm.CdsHisto.setValor(QStringLiteral("HISTO"), codigo);
                 dm.CdsHisto.setValor(QStringLiteral("PRODU"), dm.CdsXML.texto(QStringLiteral("DESCRICAO")));
                 dm.CdsHisto.grava();
-                // A refused row leaves the log, so that the next apply does not
-                // try it again, and is reported once the import ends.
-                if (dm.CdsHisto.ApplyUpdates() > 0) {
+                // Each apply writes only the new row: the rows written before
+                // leave the log at once (a failed import rolls the whole
+                // transaction back and reopens nothing from this log). A
+                // refused row leaves it too, and is reported once the import ends.
+                const bool recusado = dm.CdsHisto.ApplyUpdates() > 0;
+                dm.CdsHisto.MergeChangeLog();
+                if (recusado) {
                     recusados << codigo;
                     dm.CdsHisto.exclui();
                 }
