@@ -144,4 +144,8 @@ void TFrmCadLic::mostraObservacoes() {
     DBMemo1->setPlainText(CdsLicit.ativo() && !CdsLicit.vazio() ? CdsLicit.texto(QStringLiteral("OBS")) : QString());
 }
 
+TFrmCadLic::~TFrmCadLic() {
+    DesmontaAntesDosDados(*this);
+}
+
 }  // namespace qarpa

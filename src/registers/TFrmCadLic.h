@@ -19,6 +19,7 @@ class TFrmCadLic : public QDialog {
     Q_OBJECT
 public:
     TFrmCadLic(TDM& dm, TfrmAppException& tratador, QWidget* parent = nullptr);
+    ~TFrmCadLic() override;
 
     DatasetCliente CdsLicit;
 

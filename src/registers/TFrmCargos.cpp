@@ -295,4 +295,8 @@ void TFrmCargos::btnrelacionaClick() {
     ExecutaModal(relaciona);
 }
 
+TFrmCargos::~TFrmCargos() {
+    DesmontaAntesDosDados(*this);
+}
+
 }  // namespace qarpa

@@ -24,6 +24,7 @@ class TFrmCargos : public QDialog {
     Q_OBJECT
 public:
     explicit TFrmCargos(TDM& dm, QWidget* parent = nullptr);
+    ~TFrmCargos() override;
 
     DatasetCliente CdsCargos;
 

@@ -83,4 +83,8 @@ void TFrmLocReceitaFundeb::FormShow() {
     dbgrid1->setCurrentIndex(dbgrid1->model()->index(0, 0));
 }
 
+TFrmLocReceitaFundeb::~TFrmLocReceitaFundeb() {
+    DesmontaAntesDosDados(*this);
+}
+
 }  // namespace qarpa

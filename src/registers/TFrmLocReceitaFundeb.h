@@ -14,6 +14,7 @@ class TFrmLocReceitaFundeb : public QDialog {
     Q_OBJECT
 public:
     explicit TFrmLocReceitaFundeb(QWidget* parent = nullptr);
+    ~TFrmLocReceitaFundeb() override;
 
     Dataset CdsRec;
 

@@ -160,4 +160,8 @@ void TFrmReceitaFundeb::btncancelClick() {
     defineEdicao(false);
 }
 
+TFrmReceitaFundeb::~TFrmReceitaFundeb() {
+    DesmontaAntesDosDados(*this);
+}
+
 }  // namespace qarpa

@@ -18,6 +18,7 @@ class TFrmReceitaFundeb : public QDialog {
     Q_OBJECT
 public:
     explicit TFrmReceitaFundeb(TDM& dm, QWidget* parent = nullptr);
+    ~TFrmReceitaFundeb() override;
 
     DatasetCliente CdsReceitaFundeb;
     DatasetCliente CdsNomeRec;

@@ -280,4 +280,8 @@ void TFrmRelaciona::ReplicarClick() {
                              Icone::Informacao});
 }
 
+TFrmRelaciona::~TFrmRelaciona() {
+    DesmontaAntesDosDados(*this);
+}
+
 }  // namespace qarpa

@@ -25,6 +25,7 @@ class TFrmRelaciona : public QDialog {
     Q_OBJECT
 public:
     explicit TFrmRelaciona(TDM& dm, QWidget* parent = nullptr);
+    ~TFrmRelaciona() override;
 
     DatasetCliente CdsCargo;
     DatasetCliente CdsGrava;

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 
 namespace qarpa {
 
@@ -37,6 +38,10 @@ BotoesAlteracao LinhaBotoesAlteracao(QDialog& janela, QBoxLayout& layout) {
     layout.addLayout(linha);
     QObject::connect(botoes.BtnSair, &QPushButton::clicked, &janela, &QDialog::reject);
     return botoes;
+}
+
+void DesmontaAntesDosDados(QDialog& janela) {
+    for (QTableView* grade : janela.findChildren<QTableView*>()) grade->setModel(nullptr);
 }
 
 }  // namespace qarpa

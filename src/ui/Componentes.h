@@ -24,4 +24,10 @@ struct BotoesAlteracao {
 };
 BotoesAlteracao LinhaBotoesAlteracao(QDialog& janela, QBoxLayout& layout);
 
+// For the destructor of a window whose grids show datasets it holds as
+// members: those die before the base class hides and frees the widgets, and
+// a grid being hidden still reads its model. Takes the models off the grids
+// while the datasets are alive.
+void DesmontaAntesDosDados(QDialog& janela);
+
 }  // namespace qarpa
