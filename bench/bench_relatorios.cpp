@@ -13,6 +13,8 @@
 #include "reports/layouts/LayoutRepasses.h"
 #include "reports/motor/Desenho.h"
 
+#include "Silencioso.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -28,14 +30,7 @@ using namespace qarpa::relatorio;
 
 namespace {
 
-class Silencioso : public Dialogos, public AcoesAplicacao {
-public:
-    void mensagem(const CaixaMensagem&) override {}
-    bool confirma(const QString&, const QString&) override { return false; }
-    std::optional<QString> escolhePasta(const QString&, const QString&) override { return std::nullopt; }
-    void ReconectaConexao() override {}
-    void FinalizaAplicacao() override {}
-};
+using bench::Silencioso;
 
 [[noreturn]] void Falha(const QString& texto)
 {

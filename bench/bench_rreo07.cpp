@@ -11,6 +11,8 @@
 #include "reports/layouts/LayoutRREO07.h"
 #include "reports/motor/Desenho.h"
 
+#include "Silencioso.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -26,14 +28,7 @@ using namespace qarpa;
 
 namespace {
 
-class Silencioso : public Dialogos, public AcoesAplicacao {
-public:
-    void mensagem(const CaixaMensagem&) override {}
-    bool confirma(const QString&, const QString&) override { return false; }
-    std::optional<QString> escolhePasta(const QString&, const QString&) override { return std::nullopt; }
-    void ReconectaConexao() override {}
-    void FinalizaAplicacao() override {}
-};
+using bench::Silencioso;
 
 constexpr int Poderes = 20;
 
