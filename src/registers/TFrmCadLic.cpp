@@ -2,20 +2,15 @@
 
 #include "common/Excecoes.h"
 #include "data/BaseDados.h"
-#include "data/dataset/modelo/ModeloDataset.h"
-#include "registers/GradeCadastro.h"
 #include "errors/TfrmAppException.h"
 #include "registers/nucleo/Licitacoes.h"
 #include "ui/Componentes.h"
+#include "ui/GradeDados.h"
 
-#include <QApplication>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace qarpa {
@@ -28,51 +23,38 @@ constexpr int ColunaCodTce = 6;
 }  // namespace
 
 TFrmCadLic::TFrmCadLic(TDM& dm, TfrmAppException& tratador, QWidget* parent)
-    : QDialog(parent), CdsLicit(QStringLiteral("CdsLicit"), dm.Conexao, dm.Transacao), dm_(dm), tratador_(tratador) {
+    : JanelaModal(QString::fromUtf8("Licitações"), parent),
+      CdsLicit(QStringLiteral("CdsLicit"), dm.Conexao, dm.Transacao),
+      dm_(dm),
+      tratador_(tratador) {
     setObjectName(QStringLiteral("FrmCadLic"));
     CdsLicit.CommandText = SqlCadastroLicitacoes();
-    montaTela();
-}
 
-void TFrmCadLic::montaTela() {
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PainelTitulo(QStringLiteral("PnTitulo"), QString::fromUtf8("Licitações")));
-
-    modelo_ = new ModeloDataset(CdsLicit,
-                                {{"NLICITACAO", QString::fromUtf8("Código")},
-                                 {"EMPRESA", "UG"},
-                                 {"DESCMODLIC", "Modalidade"},
-                                 {"NUMMODALIDADE", "Num.Modalidade"},
-                                 {"PROCLIC", "Proc.Licit."},
-                                 {"PROCESSO", "Proc. Licit. QAR"},
-                                 {"CODTCE", QString::fromUtf8("Cód. Licitação QAR")}},
-                                this);
-    modelo_->setTratadorErro([this](std::exception_ptr erro) {
-        try {
-            std::rethrow_exception(erro);
-        } catch (const std::exception& e) {
-            tratador_.AppException(e);
-        }
-    });
-    dbgrid1 = GradeCadastro(QStringLiteral("dbgrid1"), modelo_, CdsLicit, {{ColunaCodTce, 279}}, SelecaoGrade::Celula);
-    dbgrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                             QAbstractItemView::AnyKeyPressed);
+    dbgrid1 = new GradeDados(CdsLicit,
+                             {{QStringLiteral("NLICITACAO"), QString::fromUtf8("Código")},
+                              {QStringLiteral("EMPRESA"), QStringLiteral("UG")},
+                              {QStringLiteral("DESCMODLIC"), QStringLiteral("Modalidade")},
+                              {QStringLiteral("NUMMODALIDADE"), QStringLiteral("Num.Modalidade")},
+                              {QStringLiteral("PROCLIC"), QStringLiteral("Proc.Licit.")},
+                              {QStringLiteral("PROCESSO"), QStringLiteral("Proc. Licit. QAR"), 0, false, true},
+                              {QStringLiteral("CODTCE"), QString::fromUtf8("Cód. Licitação QAR"), 279, false, true}},
+                             this);
+    dbgrid1->setObjectName(QStringLiteral("dbgrid1"));
+    dbgrid1->setEdicao(true);  // only the court columns ever become editable
     connect(dbgrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFrmCadLic::ordenaPelaColuna);
-    connect(dbgrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TFrmCadLic::mostraObservacoes);
-    connect(modelo_, &QAbstractItemModel::modelReset, this, &TFrmCadLic::mostraObservacoes);
-    layout->addWidget(dbgrid1, 1);
+    connect(&CdsLicit, &Dataset::registroAtualMudou, this, &TFrmCadLic::mostraObservacoes);
+    corpo()->addWidget(dbgrid1, 1);
 
-    DBMemo1 = new QPlainTextEdit;
+    DBMemo1 = new QPlainTextEdit(this);
     DBMemo1->setObjectName(QStringLiteral("DBMemo1"));
     DBMemo1->setReadOnly(true);
     DBMemo1->setMaximumHeight(80);
-    layout->addWidget(DBMemo1);
+    corpo()->addWidget(DBMemo1);
 
-    const BotoesAlteracao botoes = LinhaBotoesAlteracao(*this, *layout);
-    BtnAlterar = botoes.BtnAlterar;
-    btnok = botoes.btnok;
-    btncancel = botoes.btncancel;
-    BtnSair = botoes.BtnSair;
+    BtnAlterar = criaBotao(QStringLiteral("BtnAlterar"), QStringLiteral("&Alterar"));
+    btnok = criaBotao(QStringLiteral("btnok"), QStringLiteral("&Confirmar"));
+    btncancel = criaBotao(QStringLiteral("btncancel"), QStringLiteral("Cancela&r"));
+    BtnSair = colocaBotoes({BtnAlterar, btnok, btncancel});
     connect(BtnAlterar, &QPushButton::clicked, this, &TFrmCadLic::BtnAlterarClick);
     connect(btnok, &QPushButton::clicked, this, &TFrmCadLic::btnokClick);
     connect(btncancel, &QPushButton::clicked, this, &TFrmCadLic::btncancelClick);
@@ -81,14 +63,15 @@ void TFrmCadLic::montaTela() {
 }
 
 void TFrmCadLic::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
     FormShow();
+    JanelaModal::showEvent(evento);
 }
 
 void TFrmCadLic::FormShow() {
     setWindowTitle(TDM::CaptionForm());
     CdsLicit.Close();
     CdsLicit.Open();
+    mostraObservacoes();
 }
 
 void TFrmCadLic::voltaANavegar() {
@@ -96,8 +79,8 @@ void TFrmCadLic::voltaANavegar() {
     btncancel->setEnabled(false);
     BtnAlterar->setEnabled(true);
     BtnSair->setEnabled(true);
-    modelo_->setColunaEditavel(ColunaProcesso, false);
-    modelo_->setColunaEditavel(ColunaCodTce, false);
+    dbgrid1->setColunaEditavel(ColunaProcesso, false);
+    dbgrid1->setColunaEditavel(ColunaCodTce, false);
 }
 
 void TFrmCadLic::BtnAlterarClick() {
@@ -105,8 +88,8 @@ void TFrmCadLic::BtnAlterarClick() {
     btncancel->setEnabled(true);
     BtnAlterar->setEnabled(false);
     BtnSair->setEnabled(false);
-    modelo_->setColunaEditavel(ColunaProcesso, true);
-    modelo_->setColunaEditavel(ColunaCodTce, true);
+    dbgrid1->setColunaEditavel(ColunaProcesso, true);
+    dbgrid1->setColunaEditavel(ColunaCodTce, true);
 }
 
 // A failed write keeps the typed values in the grid and the window in
@@ -122,21 +105,19 @@ void TFrmCadLic::btnokClick() {
         return;
     }
     voltaANavegar();
-    CdsLicit.Close();
-    CdsLicit.Open();
+    FormShow();
 }
 
 void TFrmCadLic::btncancelClick() {
     dm_.DesfazTransacao();
     voltaANavegar();
-    CdsLicit.Close();
-    CdsLicit.Open();
+    FormShow();
 }
 
 // Title clicks always sort ascending by the column's field.
 void TFrmCadLic::ordenaPelaColuna(int coluna) {
     QCoreApplication::processEvents();
-    CdsLicit.setCamposIndice(modelo_->coluna(coluna).campo);
+    CdsLicit.setCamposIndice(dbgrid1->coluna(coluna).campo);
     CdsLicit.primeiro();
 }
 

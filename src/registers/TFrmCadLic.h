@@ -2,20 +2,18 @@
 // The tender register "Licitações": every tender with the two court numbers
 // (process and tender code) that the user types and confirms.
 #include "data/DatasetCliente.h"
-
-#include <QDialog>
+#include "ui/JanelaModal.h"
 
 class QPlainTextEdit;
 class QPushButton;
-class QTableView;
 
 namespace qarpa {
 
-class ModeloDataset;
+class GradeDados;
 class TDM;
 class TfrmAppException;
 
-class TFrmCadLic : public QDialog {
+class TFrmCadLic : public JanelaModal {
     Q_OBJECT
 public:
     TFrmCadLic(TDM& dm, TfrmAppException& tratador, QWidget* parent = nullptr);
@@ -32,15 +30,13 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
-    void montaTela();
     void voltaANavegar();
     void ordenaPelaColuna(int coluna);
     void mostraObservacoes();
 
     TDM& dm_;
     TfrmAppException& tratador_;
-    ModeloDataset* modelo_;
-    QTableView* dbgrid1;
+    GradeDados* dbgrid1;
     QPlainTextEdit* DBMemo1;
     QPushButton* BtnAlterar;
     QPushButton* btnok;

@@ -2,26 +2,20 @@
 
 #include "common/Cpf.h"
 #include "data/BaseDados.h"
-#include "data/dataset/modelo/ModeloDataset.h"
-#include "registers/GradeCadastro.h"
 #include "registers/TFrmRelaciona.h"
+#include "ui/CamposVinculados.h"
+#include "ui/Componentes.h"
 #include "ui/EditData.h"
 #include "ui/ExecutaModal.h"
 #include "ui/FiltroDigitos.h"
-#include "ui/Componentes.h"
+#include "ui/GradeDados.h"
+#include "ui/GrupoOpcoes.h"
+#include "ui/TravaTela.h"
 
-#include <QButtonGroup>
-#include <QDataWidgetMapper>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QHeaderView>
 #include <QLineEdit>
-#include <QMetaProperty>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace qarpa {
@@ -53,154 +47,124 @@ constexpr Campo Campos[] = {
     {"CEP", "Cep", "EdtCep", 8},
 };
 
+QWidget* CriaEdit(const Campo& campo) {
+    QWidget* controle = nullptr;
+    if (campo.tamanho == 0) {
+        controle = new EditData;
+    } else {
+        auto* edit = new QLineEdit;
+        edit->setMaxLength(campo.tamanho);
+        controle = edit;
+    }
+    controle->setObjectName(QString::fromLatin1(campo.nome));
+    return controle;
+}
+
+void MaiusculasAoDigitar(QLineEdit& edit) {
+    QObject::connect(&edit, &QLineEdit::textEdited, &edit, [&edit](const QString& texto) {
+        const int posicao = edit.cursorPosition();
+        edit.setText(texto.toUpper());
+        edit.setCursorPosition(posicao);
+    });
+}
+
 }  // namespace
 
 TFrmCargos::TFrmCargos(TDM& dm, QWidget* parent)
-    : QDialog(parent), CdsCargos(QStringLiteral("CdsCargos"), dm.Conexao, dm.Transacao), dm_(dm) {
+    : JanelaModal(QStringLiteral("Ordenadores e Contadores"), parent),
+      CdsCargos(QStringLiteral("CdsCargos"), dm.Conexao, dm.Transacao),
+      dm_(dm) {
     setObjectName(QStringLiteral("FrmCargos"));
     CdsCargos.CommandText = QStringLiteral("SELECT * FROM QARPA_CARGOS ORDER BY CODIGO");
     CdsCargos.TabelaAtualizacao = QStringLiteral("QARPA_CARGOS");
-    montaTela();
-}
 
-QLineEdit* TFrmCargos::edit(const QString& nome, int tamanho) {
-    auto* edit = new QLineEdit;
-    edit->setObjectName(nome);
-    edit->setMaxLength(tamanho);
-    return edit;
+    auto* lado = new QHBoxLayout;
+    lado->addWidget(montaEdits());
+    DBGrid1 = new GradeDados(CdsCargos,
+                             {{QStringLiteral("TIPO"), QStringLiteral("Tipo"), 45},
+                              {QStringLiteral("CPF"), QStringLiteral("CPF"), 107},
+                              {QStringLiteral("NOME"), QStringLiteral("Nome"), 514}},
+                             this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setSelecaoLinha(true);
+    lado->addWidget(DBGrid1, 1);
+    corpo()->addLayout(lado, 1);
+    montaBotoes();
+    resize(1100, 600);
 }
 
 QWidget* TFrmCargos::montaEdits() {
-    auto* painel = new QWidget;
+    auto* painel = new QWidget(this);
     auto* formulario = new QFormLayout(painel);
-    std::vector<ColunaGrade> colunas;
-    for (const Campo& campo : Campos) colunas.push_back({campo.campo, campo.rotulo, true});
-    modeloCampos_ = new ModeloDataset(CdsCargos, colunas, this);
-    ligacoes_ = new QDataWidgetMapper(this);
-    ligacoes_->setModel(modeloCampos_);
-    // Shows the current person; confirming writes the edits to the row.
-    ligacoes_->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
-
-    rb = new QGroupBox(QString::fromUtf8("Tipo Função"));
+    rb = new GrupoOpcoes(QString::fromUtf8("Tipo Função"),
+                         {{QStringLiteral("Ordenador"), QStringLiteral("1")},
+                          {QStringLiteral("Contador"), QStringLiteral("2")}});
     rb->setObjectName(QStringLiteral("rb"));
-    auto* itens = new QHBoxLayout(rb);
-    tipos_ = new QButtonGroup(this);
-    for (const auto& [texto, valor] : {std::pair{"Ordenador", 1}, std::pair{"Contador", 2}}) {
-        auto* item = new QRadioButton(QString::fromLatin1(texto));
-        itens->addWidget(item);
-        tipos_->addButton(item, valor);
-    }
     formulario->addRow(rb);
-
-    for (size_t i = 0; i < std::size(Campos); ++i) {
-        const QString nome = QString::fromLatin1(Campos[i].nome);
-        QWidget* campo = nullptr;
-        if (Campos[i].tamanho == 0) {
-            EdtDataEmissao = new EditData;
-            EdtDataEmissao->setObjectName(nome);
-            campo = EdtDataEmissao;
-        } else {
-            campo = edit(nome, Campos[i].tamanho);
-        }
-        formulario->addRow(QString::fromUtf8(Campos[i].rotulo), campo);
-        ligacoes_->addMapping(campo, int(i));
-        campos_ << campo;
+    std::vector<CampoVinculado> vinculos{{rb, QStringLiteral("TIPO")}};
+    for (const Campo& campo : Campos) {
+        QWidget* controle = CriaEdit(campo);
+        formulario->addRow(QString::fromUtf8(campo.rotulo), controle);
+        vinculos.push_back({controle, QString::fromLatin1(campo.campo)});
+        MoveFocoComSetas(controle);
     }
+    new CamposVinculados(CdsCargos, std::move(vinculos), this);
     EdtCPF = painel->findChild<QLineEdit*>(QStringLiteral("EdtCPF"));
     EdtNome = painel->findChild<QLineEdit*>(QStringLiteral("EdtNome"));
-    EdtUF = painel->findChild<QLineEdit*>(QStringLiteral("EdtUF"));
-    EdtCep = painel->findChild<QLineEdit*>(QStringLiteral("EdtCep"));
+    AceitaSoDigitos(*EdtCPF);
+    AceitaSoDigitos(*painel->findChild<QLineEdit*>(QStringLiteral("EdtCep")));
+    MaiusculasAoDigitar(*painel->findChild<QLineEdit*>(QStringLiteral("EdtUF")));
     return painel;
 }
 
-void TFrmCargos::montaTela() {
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PainelTitulo(QStringLiteral("PnTitulo"), QStringLiteral("Ordenadores e Contadores")));
-    auto* corpo = new QHBoxLayout;
-    QWidget* edits = montaEdits();
-    corpo->addWidget(edits);
-    AceitaSoDigitos(*EdtCPF);
-    AceitaSoDigitos(*EdtCep);
-    connect(EdtUF, &QLineEdit::textEdited, EdtUF, [this](const QString& texto) {
-        const int posicao = EdtUF->cursorPosition();
-        EdtUF->setText(texto.toUpper());
-        EdtUF->setCursorPosition(posicao);
-    });
-
-    modeloGrade_ = new ModeloDataset(CdsCargos, {{"TIPO", "Tipo"}, {"CPF", "CPF"}, {"NOME", "Nome"}}, this);
-    DBGrid1 = GradeCadastro(QStringLiteral("DBGrid1"), modeloGrade_, CdsCargos, {{0, 45}, {1, 107}, {2, 514}},
-                            SelecaoGrade::LinhaInteira);
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-        if (CdsCargos.estado() == EstadoDataset::Navegacao) mostraAtual();
-    });
-    connect(modeloGrade_, &QAbstractItemModel::modelReset, this, &TFrmCargos::mostraAtual);
-    corpo->addWidget(DBGrid1, 1);
-    layout->addLayout(corpo, 1);
-
-    BtnIncluir = Botao(QStringLiteral("BtnIncluir"), QStringLiteral("&Inserir"));
-    BtnAlterar = Botao(QStringLiteral("BtnAlterar"), QStringLiteral("&Alterar"));
-    BtnExcluir = Botao(QStringLiteral("BtnExcluir"), QStringLiteral("&Excluir"));
-    btnrelaciona = Botao(QStringLiteral("btnrelaciona"), QStringLiteral("Re&lacionar Ordenador/Contador"));
-    BtnOk = Botao(QStringLiteral("BtnOk"), QStringLiteral("&Confirmar"));
-    BtnCancel = Botao(QStringLiteral("BtnCancel"), QStringLiteral("Cancela&r"));
-    BtnSair = Botao(QStringLiteral("BtnSair"), QStringLiteral("Sair (Esc)"));
-    auto* botoes = new QHBoxLayout;
-    for (QPushButton* botao : {BtnIncluir, BtnAlterar, BtnExcluir, btnrelaciona, BtnOk, BtnCancel, BtnSair})
-        botoes->addWidget(botao);
-    botoes->addStretch();
-    layout->addLayout(botoes);
+void TFrmCargos::montaBotoes() {
+    BtnIncluir = criaBotao(QStringLiteral("BtnIncluir"), QStringLiteral("&Inserir"));
+    BtnAlterar = criaBotao(QStringLiteral("BtnAlterar"), QStringLiteral("&Alterar"));
+    BtnExcluir = criaBotao(QStringLiteral("BtnExcluir"), QStringLiteral("&Excluir"));
+    btnrelaciona = criaBotao(QStringLiteral("btnrelaciona"), QStringLiteral("Re&lacionar Ordenador/Contador"));
+    BtnOk = criaBotao(QStringLiteral("BtnOk"), QStringLiteral("&Confirmar"));
+    BtnCancel = criaBotao(QStringLiteral("BtnCancel"), QStringLiteral("Cancela&r"));
+    BtnSair = colocaBotoes({BtnIncluir, BtnAlterar, BtnExcluir, btnrelaciona, BtnOk, BtnCancel});
     connect(BtnIncluir, &QPushButton::clicked, this, &TFrmCargos::BtnIncluirClick);
     connect(BtnAlterar, &QPushButton::clicked, this, &TFrmCargos::BtnAlterarClick);
     connect(BtnExcluir, &QPushButton::clicked, this, &TFrmCargos::BtnExcluirClick);
     connect(btnrelaciona, &QPushButton::clicked, this, &TFrmCargos::btnrelacionaClick);
     connect(BtnOk, &QPushButton::clicked, this, &TFrmCargos::BtnOkClick);
     connect(BtnCancel, &QPushButton::clicked, this, &TFrmCargos::BtnCancelClick);
-    connect(BtnSair, &QPushButton::clicked, this, &QDialog::reject);
-    resize(1100, 600);
-    defineEdicao(false);
 }
 
 void TFrmCargos::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
     FormShow();
+    JanelaModal::showEvent(evento);
 }
 
 void TFrmCargos::FormShow() {
     setWindowTitle(TDM::CaptionForm());
-    defineEdicao(false);
+    navega();
     CdsCargos.Close();
     CdsCargos.Open();
-    mostraAtual();
 }
 
-void TFrmCargos::defineEdicao(bool editando) {
-    for (QPushButton* botao : {BtnIncluir, BtnAlterar, BtnExcluir, btnrelaciona, BtnSair}) botao->setEnabled(!editando);
-    for (QPushButton* botao : {BtnOk, BtnCancel}) botao->setEnabled(editando);
-    for (QWidget* campo : campos_) campo->setEnabled(editando);
-    rb->setEnabled(editando);
-    DBGrid1->setEnabled(!editando);
+// The browse state; the type choice is not a data-aware edit for the state
+// routines and follows by hand.
+void TFrmCargos::navega() {
+    TravaTela(*this);
+    rb->setEnabled(false);
 }
 
-// The edits and the type show the current person.
-void TFrmCargos::mostraAtual() {
-    const int linha = CdsCargos.ativo() ? CdsCargos.posicaoAtual() : -1;
-    ligacoes_->setCurrentIndex(linha);
-    if (linha < 0) {
-        for (QWidget* campo : campos_)
-            if (auto* edit = qobject_cast<QLineEdit*>(campo)) edit->clear();
-        EdtDataEmissao->limpa();
-    }
-    const int tipo = linha < 0 ? 0 : CdsCargos.texto(QStringLiteral("TIPO")).toInt();
-    if (QAbstractButton* item = tipos_->button(tipo == 2 ? 2 : 1)) item->setChecked(tipo != 0);
+// The editing state also takes the person grid away, so that the current
+// person cannot change under the edits.
+void TFrmCargos::edita() {
+    LiberaTela(*this);
+    rb->setEnabled(true);
+    EdtCPF->setFocus();
 }
 
 void TFrmCargos::BtnIncluirClick() {
-    defineEdicao(true);
     CdsCargos.acrescenta();
     CdsCargos.setValor(QStringLiteral("CODIGO"), QStringLiteral("0"));
     CdsCargos.setValor(QStringLiteral("TIPO"), QStringLiteral("1"));
-    mostraAtual();
-    EdtCPF->setFocus();
+    edita();
 }
 
 void TFrmCargos::BtnAlterarClick() {
@@ -209,9 +173,8 @@ void TFrmCargos::BtnAlterarClick() {
                                  QString::fromUtf8("Não existem registros para alterar!!!"), Icone::Informacao});
         return;
     }
-    defineEdicao(true);
     CdsCargos.edita();
-    EdtCPF->setFocus();
+    edita();
 }
 
 void TFrmCargos::recusa(const char* texto, QWidget* foco) {
@@ -226,19 +189,11 @@ void TFrmCargos::BtnOkClick() {
 
     const QString cpf = EdtCPF->text();
     const QString nome = EdtNome->text();
-    // Read every edit first: a value written to the row makes the binding show the row again.
-    std::vector<QString> valores;
-    for (const QWidget* campo : campos_)
-        valores.push_back(campo->property(campo->metaObject()->userProperty().name()).toString());
-    if (CdsCargos.estado() == EstadoDataset::Navegacao) CdsCargos.edita();
-    for (size_t i = 0; i < std::size(Campos); ++i) CdsCargos.setValor(QString::fromLatin1(Campos[i].campo), valores[i]);
-    CdsCargos.setValor(QStringLiteral("TIPO"), QString::number(tipos_->checkedId() == 2 ? 2 : 1));
-    if (CdsCargos.estado() != EstadoDataset::Navegacao) CdsCargos.grava();
     if (!dm_.GravaAlteracoes(CdsCargos)) {
         dm_.dialogos().mensagem({QStringLiteral("OK"), QStringLiteral("Erro ao gravar!!!"), Icone::Erro});
         return;
     }
-    defineEdicao(false);
+    navega();
     reabre(cpf, nome);
 }
 
@@ -259,8 +214,6 @@ void TFrmCargos::reabre(const QString& cpf, const QString& nome) {
     }
     if (achada > 0) CdsCargos.setRecNo(achada);
     else CdsCargos.primeiro();
-    DBGrid1->setCurrentIndex(modeloGrade_->index(CdsCargos.posicaoAtual(), 0));
-    mostraAtual();
 }
 
 void TFrmCargos::BtnCancelClick() {
@@ -268,11 +221,8 @@ void TFrmCargos::BtnCancelClick() {
         reject();
         return;
     }
-    defineEdicao(false);
-    dm_.DesfazTransacao();
-    CdsCargos.Close();
-    CdsCargos.Open();
-    mostraAtual();
+    navega();
+    dm_.DescartaAlteracoes(CdsCargos);
 }
 
 void TFrmCargos::BtnExcluirClick() {
@@ -286,7 +236,6 @@ void TFrmCargos::BtnExcluirClick() {
     CdsCargos.exclui();
     if (!dm_.GravaAlteracoes(CdsCargos))
         dm_.dialogos().mensagem({QStringLiteral("OK"), QStringLiteral("Erro ao Excluir!!!"), Icone::Erro});
-    mostraAtual();
 }
 
 void TFrmCargos::btnrelacionaClick() {

@@ -2,25 +2,21 @@
 // The persons register "Ordenadores e Contadores": the expense authorisers
 // and accountants with their personal data; opens the terms window.
 #include "data/DatasetCliente.h"
+#include "ui/JanelaModal.h"
 
-#include <QDialog>
 #include <functional>
 
-class QButtonGroup;
-class QDataWidgetMapper;
-class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class QTableView;
 
 namespace qarpa {
 
-class EditData;
-class ModeloDataset;
+class GradeDados;
+class GrupoOpcoes;
 class TDM;
 class TFrmRelaciona;
 
-class TFrmCargos : public QDialog {
+class TFrmCargos : public JanelaModal {
     Q_OBJECT
 public:
     explicit TFrmCargos(TDM& dm, QWidget* parent = nullptr);
@@ -44,27 +40,18 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
-    void montaTela();
     QWidget* montaEdits();
-    QLineEdit* edit(const QString& nome, int tamanho);
-    void defineEdicao(bool editando);
-    void mostraAtual();
+    void montaBotoes();
+    void navega();
+    void edita();
     void reabre(const QString& cpf, const QString& nome);
     void recusa(const char* texto, QWidget* foco);
 
     TDM& dm_;
-    ModeloDataset* modeloGrade_;
-    ModeloDataset* modeloCampos_;
-    QDataWidgetMapper* ligacoes_;
-    QTableView* DBGrid1;
-    QGroupBox* rb;
-    QButtonGroup* tipos_;
+    GradeDados* DBGrid1;
+    GrupoOpcoes* rb;
     QLineEdit* EdtCPF = nullptr;
     QLineEdit* EdtNome = nullptr;
-    QLineEdit* EdtUF = nullptr;
-    QLineEdit* EdtCep = nullptr;
-    EditData* EdtDataEmissao = nullptr;
-    QList<QWidget*> campos_;
     QPushButton* BtnIncluir;
     QPushButton* BtnAlterar;
     QPushButton* BtnExcluir;

@@ -6,7 +6,6 @@
 #include "ui/GradeDados.h"
 #include "ui/TravaTela.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -29,21 +28,12 @@ TFrmEntidade::TFrmEntidade(TDM& dm, Dialogos& dialogos, QWidget* parent)
     BtnAlterar = criaBotao(QStringLiteral("BtnAlterar"), QStringLiteral("&Alterar"));
     btnok = criaBotao(QStringLiteral("btnok"), QStringLiteral("&Confirmar"));
     btncancel = criaBotao(QStringLiteral("btncancel"), QStringLiteral("Cancela&r"));
-    BtnSair = criaBotao(QStringLiteral("BtnSair"), QStringLiteral("Sair (Esc)"));
-    defineBotaoEsc(BtnSair);
     connect(BtnAlterar, &QPushButton::clicked, this, &TFrmEntidade::BtnAlterarClick);
     connect(btnok, &QPushButton::clicked, this, &TFrmEntidade::btnokClick);
     connect(btncancel, &QPushButton::clicked, this, &TFrmEntidade::btncancelClick);
-    connect(BtnSair, &QPushButton::clicked, this, &QDialog::reject);
 
     corpo()->addWidget(dbgrid1, 1);
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(BtnAlterar);
-    botoes->addWidget(btnok);
-    botoes->addWidget(btncancel);
-    botoes->addStretch(1);
-    botoes->addWidget(BtnSair);
-    corpo()->addLayout(botoes);
+    BtnSair = colocaBotoes({BtnAlterar, btnok, btncancel});
 }
 
 void TFrmEntidade::showEvent(QShowEvent* evento) {

@@ -1,71 +1,37 @@
 #include "registers/TFrmLocReceitaFundeb.h"
 
 #include "data/BaseDados.h"
-#include "data/dataset/modelo/ModeloDataset.h"
-#include "registers/GradeCadastro.h"
 #include "registers/nucleo/ReceitasFundeb.h"
 #include "ui/Componentes.h"
+#include "ui/GradeDados.h"
 
-#include <QColor>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QHeaderView>
 #include <QPushButton>
-#include <QTableView>
-#include <QVBoxLayout>
 
 namespace qarpa {
-namespace {
 
-// Synthetic codes are painted blue: they cannot be chosen.
-class ModeloReceitas : public ModeloDataset {
-public:
-    ModeloReceitas(Dataset& receitas, std::vector<ColunaGrade> colunas, QObject* parent)
-        : ModeloDataset(receitas, std::move(colunas), parent), receitas_(receitas) {}
-
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (role == Qt::ForegroundRole && index.isValid() &&
-            receitas_.valorEm(index.row(), receitas_.indiceCampoExistente(QStringLiteral("TIPO"))) ==
-                QStringLiteral("S"))
-            return QColor(Qt::blue);
-        return ModeloDataset::data(index, role);
-    }
-
-private:
-    const Dataset& receitas_;
-};
-
-}  // namespace
-
-TFrmLocReceitaFundeb::TFrmLocReceitaFundeb(QWidget* parent) : QDialog(parent), CdsRec(QStringLiteral("CdsRec")) {
+TFrmLocReceitaFundeb::TFrmLocReceitaFundeb(QWidget* parent)
+    : JanelaEscolha(QStringLiteral("Receitas do Fundeb"), parent), CdsRec(QStringLiteral("CdsRec")) {
     setObjectName(QStringLiteral("FrmLocReceitaFundeb"));
     CdsRec.setCampos({{"CODRE", TipoCampo::Texto, 25}, {"NOMRE", TipoCampo::Texto, 200}, {"TIPO", TipoCampo::Texto, 1}});
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PainelTitulo(QStringLiteral("PnTitulo"), QStringLiteral("Receitas do Fundeb")));
-    auto* modelo = new ModeloReceitas(
-        CdsRec, {{"CODRE", "Receita"}, {"NOMRE", QString::fromUtf8("Descrição Receita")}, {"TIPO", "Tipo"}}, this);
-    dbgrid1 = GradeCadastro(QStringLiteral("dbgrid1"), modelo, CdsRec, {{0, 117}, {1, 380}, {2, 27}},
-                            SelecaoGrade::LinhaInteira);
-    layout->addWidget(dbgrid1, 1);
-
-    auto* btnok = new QPushButton(QStringLiteral("&Confirmar"));
-    btnok->setObjectName(QStringLiteral("btnok"));
-    auto* btncancel = new QPushButton(QStringLiteral("Cancela&r"));
-    btncancel->setObjectName(QStringLiteral("btncancel"));
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(btnok);
-    botoes->addWidget(btncancel);
-    layout->addLayout(botoes);
-    connect(btnok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btncancel, &QPushButton::clicked, this, &QDialog::reject);
+    colocaGrade(new GradeDados(CdsRec,
+                               {{QStringLiteral("CODRE"), QStringLiteral("Receita"), 117},
+                                {QStringLiteral("NOMRE"), QString::fromUtf8("Descrição Receita"), 380},
+                                {QStringLiteral("TIPO"), QStringLiteral("Tipo"), 27}},
+                               this));
+    dbgrid1->setSelecaoLinha(true);
+    // Synthetic codes are painted blue: they cannot be chosen.
+    dbgrid1->setCorTextoLinha([this](int linha) {
+        return CdsRec.valorEm(linha, CdsRec.indiceCampoExistente(QStringLiteral("TIPO"))) == QStringLiteral("S")
+                   ? QColor(Qt::blue)
+                   : QColor(Qt::black);
+    });
+    connect(dbgrid1, &GradeDados::doubleClicked, btnok, &QPushButton::click);
     resize(600, 520);
 }
 
 void TFrmLocReceitaFundeb::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
     FormShow();
+    JanelaEscolha::showEvent(evento);
 }
 
 void TFrmLocReceitaFundeb::FormShow() {
@@ -80,7 +46,7 @@ void TFrmLocReceitaFundeb::FormShow() {
         CdsRec.grava();
     }
     CdsRec.primeiro();
-    dbgrid1->setCurrentIndex(dbgrid1->model()->index(0, 0));
+    dbgrid1->setFocus();
 }
 
 TFrmLocReceitaFundeb::~TFrmLocReceitaFundeb() {

@@ -3,14 +3,11 @@
 // codes, synthetic ones in blue. The caller reads TIPO and CODRE of the
 // current row of CdsRec after OK.
 #include "data/dataset/Dataset.h"
-
-#include <QDialog>
-
-class QTableView;
+#include "ui/JanelaEscolha.h"
 
 namespace qarpa {
 
-class TFrmLocReceitaFundeb : public QDialog {
+class TFrmLocReceitaFundeb : public JanelaEscolha {
     Q_OBJECT
 public:
     explicit TFrmLocReceitaFundeb(QWidget* parent = nullptr);
@@ -22,9 +19,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
-
-private:
-    QTableView* dbgrid1;
 };
 
 }  // namespace qarpa

@@ -5,7 +5,6 @@
 #include "ui/TravaTela.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -25,24 +24,15 @@ TFrmMunic::TFrmMunic(TDM& dm, Dialogos& dialogos, QWidget* parent)
     MoveFocoComSetas(DBEdit1);
     btnok = criaBotao(QStringLiteral("btnok"), QStringLiteral("&Confirmar"));
     btncancel = criaBotao(QStringLiteral("btncancel"), QStringLiteral("Cancela&r"));
-    BtnSair = criaBotao(QStringLiteral("BtnSair"), QStringLiteral("Sair (Esc)"));
-    defineBotaoEsc(BtnSair);
     connect(BtnAltera, &QPushButton::clicked, this, &TFrmMunic::BtnAlteraClick);
     connect(btnok, &QPushButton::clicked, this, &TFrmMunic::btnokClick);
     connect(btncancel, &QPushButton::clicked, this, &TFrmMunic::btncancelClick);
-    connect(BtnSair, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* campo = new QFormLayout;
     campo->addRow(QString::fromUtf8("Código do Município:"), DBEdit1);
     corpo()->addLayout(campo);
     corpo()->addStretch(1);
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(BtnAltera);
-    botoes->addWidget(btnok);
-    botoes->addWidget(btncancel);
-    botoes->addStretch(1);
-    botoes->addWidget(BtnSair);
-    corpo()->addLayout(botoes);
+    BtnSair = colocaBotoes({BtnAltera, btnok, btncancel});
     QWidget* ordem[] = {BtnAltera, DBEdit1, btnok, btncancel, BtnSair};
     for (int i = 1; i < 5; ++i) setTabOrder(ordem[i - 1], ordem[i]);
 }

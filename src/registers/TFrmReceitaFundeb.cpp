@@ -1,59 +1,19 @@
 #include "registers/TFrmReceitaFundeb.h"
 
 #include "data/BaseDados.h"
-#include "data/dataset/modelo/ModeloDataset.h"
-#include "registers/GradeCadastro.h"
 #include "registers/TFrmLocReceitaFundeb.h"
 #include "ui/Componentes.h"
 #include "ui/ExecutaModal.h"
+#include "ui/GradeDados.h"
+#include "ui/TravaTela.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace qarpa {
-namespace {
-
-// The deduction rows with the lookup field NOMEREC: the name of the
-// deduction revenue (CODRE) in the revenue table.
-class ModeloDeducoes : public ModeloDataset {
-public:
-    ModeloDeducoes(DatasetCliente& deducoes, DatasetCliente& nomes, QObject* parent)
-        : ModeloDataset(deducoes,
-                        {{"CODRE_REF", "Receita"},
-                         {"FICHA", QString::fromUtf8("Ficha Dedução")},
-                         {"CODRE", QString::fromUtf8("Receita Dedução")},
-                         {"NOMEREC", QString::fromUtf8("Descr. Receita Dedução")},
-                         {"VALOR", "Valor"},
-                         {"COD_TCE", "Receita QAR (F2)"}},
-                        parent),
-          deducoes_(deducoes),
-          nomes_(nomes) {}
-
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (index.isValid() && index.column() == ColunaNome && (role == Qt::DisplayRole || role == Qt::EditRole)) {
-            const Valor codre = deducoes_.valorEm(index.row(), deducoes_.indiceCampoExistente(QStringLiteral("CODRE")));
-            if (!codre || !nomes_.ativo()) return QString();
-            return nomes_.procura(QStringLiteral("CODRE"), {codre}, QStringLiteral("NOMRE")).value_or(QString());
-        }
-        return ModeloDataset::data(index, role);
-    }
-
-    static constexpr int ColunaNome = 3;
-
-private:
-    DatasetCliente& deducoes_;
-    DatasetCliente& nomes_;
-};
-
-}  // namespace
 
 TFrmReceitaFundeb::TFrmReceitaFundeb(TDM& dm, QWidget* parent)
-    : QDialog(parent),
+    : JanelaModal(QString::fromUtf8("Classificação de Receitas do Fundeb"), parent),
       CdsReceitaFundeb(QStringLiteral("CdsReceitaFundeb"), dm.Conexao, dm.Transacao),
       CdsNomeRec(QStringLiteral("CdsNomeRec"), dm.Conexao, dm.Transacao),
       dm_(dm) {
@@ -61,49 +21,53 @@ TFrmReceitaFundeb::TFrmReceitaFundeb(TDM& dm, QWidget* parent)
     CdsReceitaFundeb.CommandText = QStringLiteral("SELECT * FROM RECORC_DEDUCOES WHERE CODRE_REF LIKE '95%'");
     CdsReceitaFundeb.TabelaAtualizacao = QStringLiteral("RECORC_DEDUCOES");
     CdsNomeRec.CommandText = QStringLiteral("SELECT * FROM RECTAB");
-    montaTela();
-}
 
-void TFrmReceitaFundeb::montaTela() {
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(
-        PainelTitulo(QStringLiteral("PnTitulo"), QString::fromUtf8("Classificação de Receitas do Fundeb")));
-    dbgrid1 = GradeCadastro(QStringLiteral("dbgrid1"), new ModeloDeducoes(CdsReceitaFundeb, CdsNomeRec, this),
-                            CdsReceitaFundeb, {{1, 80}, {3, 353}, {5, 145}}, SelecaoGrade::Celula);
-    dbgrid1->installEventFilter(this);
-    layout->addWidget(dbgrid1, 1);
+    dbgrid1 = new GradeDados(
+        CdsReceitaFundeb,
+        {{QStringLiteral("CODRE_REF"), QStringLiteral("Receita")},
+         {QStringLiteral("FICHA"), QString::fromUtf8("Ficha Dedução"), 80},
+         {QStringLiteral("CODRE"), QString::fromUtf8("Receita Dedução")},
+         {QStringLiteral("NOMEREC"), QString::fromUtf8("Descr. Receita Dedução"), 353, false, false,
+          [this](int linha) { return nomeDaReceita(linha); }},
+         {QStringLiteral("VALOR"), QStringLiteral("Valor")},
+         {QStringLiteral("COD_TCE"), QStringLiteral("Receita QAR (F2)"), 145}},
+        this);
+    dbgrid1->setObjectName(QStringLiteral("dbgrid1"));
+    connect(dbgrid1, &GradeDados::teclaPressionada, this, [this](int tecla) {
+        if (tecla == Qt::Key_F2) AbreReceitas();
+    });
+    corpo()->addWidget(dbgrid1, 1);
 
-    const BotoesAlteracao botoes = LinhaBotoesAlteracao(*this, *layout);
-    BtnAlterar = botoes.BtnAlterar;
-    btnok = botoes.btnok;
-    btncancel = botoes.btncancel;
-    BtnSair = botoes.BtnSair;
+    BtnAlterar = criaBotao(QStringLiteral("BtnAlterar"), QStringLiteral("&Alterar"));
+    btnok = criaBotao(QStringLiteral("btnok"), QStringLiteral("&Confirmar"));
+    btncancel = criaBotao(QStringLiteral("btncancel"), QStringLiteral("Cancela&r"));
+    BtnSair = colocaBotoes({BtnAlterar, btnok, btncancel});
     connect(BtnAlterar, &QPushButton::clicked, this, &TFrmReceitaFundeb::BtnAlterarClick);
     connect(btnok, &QPushButton::clicked, this, &TFrmReceitaFundeb::btnokClick);
     connect(btncancel, &QPushButton::clicked, this, &TFrmReceitaFundeb::btncancelClick);
     resize(1000, 480);
 }
 
+// The lookup field NOMEREC: the revenue table's name of the deduction revenue.
+QString TFrmReceitaFundeb::nomeDaReceita(int linha) const {
+    const Valor codre = CdsReceitaFundeb.valorEm(linha, CdsReceitaFundeb.indiceCampoExistente(QStringLiteral("CODRE")));
+    if (!codre || !CdsNomeRec.ativo()) return QString();
+    return CdsNomeRec.procura(QStringLiteral("CODRE"), {codre}, QStringLiteral("NOMRE")).value_or(QString());
+}
+
 void TFrmReceitaFundeb::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
     FormShow();
+    JanelaModal::showEvent(evento);
 }
 
 void TFrmReceitaFundeb::FormShow() {
     setWindowTitle(TDM::CaptionForm());
-    defineEdicao(false);
+    TravaTela(*this);
     CdsNomeRec.Close();
     CdsNomeRec.Open();
     CdsReceitaFundeb.Close();
     CdsReceitaFundeb.Open();
-}
-
-void TFrmReceitaFundeb::defineEdicao(bool editando) {
-    BtnAlterar->setEnabled(!editando);
-    BtnSair->setEnabled(!editando);
-    btnok->setEnabled(editando);
-    btncancel->setEnabled(editando);
-    dbgrid1->setEnabled(true);
+    dbgrid1->setEdicao(false);
 }
 
 void TFrmReceitaFundeb::BtnAlterarClick() {
@@ -111,17 +75,11 @@ void TFrmReceitaFundeb::BtnAlterarClick() {
         dm_.dialogos().mensagem({QString(), QString::fromUtf8("Não há registros para alterar!!!"), Icone::Nenhum});
         return;
     }
-    defineEdicao(true);
+    LiberaTela(*this);
+    CdsReceitaFundeb.edita();
+    dbgrid1->setEdicao(true);
+    dbgrid1->setEnabled(true);
     dbgrid1->setFocus();
-}
-
-bool TFrmReceitaFundeb::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == dbgrid1 && evento->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F2) {
-        AbreReceitas();
-        return true;
-    }
-    return QDialog::eventFilter(objeto, evento);
 }
 
 void TFrmReceitaFundeb::AbreReceitas() {
@@ -134,7 +92,6 @@ void TFrmReceitaFundeb::AbreReceitas() {
     }
     if (CdsReceitaFundeb.estado() == EstadoDataset::Navegacao) CdsReceitaFundeb.edita();
     CdsReceitaFundeb.setValor(QStringLiteral("COD_TCE"), receitas.CdsRec.valor(QStringLiteral("CODRE")));
-    CdsReceitaFundeb.grava();
 }
 
 void TFrmReceitaFundeb::btnokClick() {
@@ -143,7 +100,7 @@ void TFrmReceitaFundeb::btnokClick() {
             {QStringLiteral("Erro"), QStringLiteral("Erro ao alterar o(s) registro(s)!!!"), Icone::Erro});
         return;
     }
-    defineEdicao(false);
+    navega();
     dm_.dialogos().mensagem(
         {QStringLiteral("OK"), QStringLiteral("Registro(s) alterado(s) com sucesso!!!"), Icone::Informacao});
 }
@@ -153,11 +110,14 @@ void TFrmReceitaFundeb::btncancelClick() {
         reject();
         return;
     }
-    if (CdsReceitaFundeb.estado() != EstadoDataset::Navegacao) CdsReceitaFundeb.cancela();
-    CdsReceitaFundeb.Close();
-    CdsReceitaFundeb.Open();
-    dm_.DesfazTransacao();
-    defineEdicao(false);
+    dm_.DescartaAlteracoes(CdsReceitaFundeb);
+    navega();
+}
+
+void TFrmReceitaFundeb::navega() {
+    TravaTela(*this);
+    dbgrid1->setEnabled(true);
+    dbgrid1->setEdicao(false);
 }
 
 TFrmReceitaFundeb::~TFrmReceitaFundeb() {

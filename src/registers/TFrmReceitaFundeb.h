@@ -3,18 +3,16 @@
 // deduction row gets a court revenue code through the picker (F2 while
 // editing).
 #include "data/DatasetCliente.h"
-
-#include <QDialog>
-#include <functional>
+#include "ui/JanelaModal.h"
 
 class QPushButton;
-class QTableView;
 
 namespace qarpa {
 
+class GradeDados;
 class TDM;
 
-class TFrmReceitaFundeb : public QDialog {
+class TFrmReceitaFundeb : public JanelaModal {
     Q_OBJECT
 public:
     explicit TFrmReceitaFundeb(TDM& dm, QWidget* parent = nullptr);
@@ -32,14 +30,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    void montaTela();
-    void defineEdicao(bool editando);
+    void navega();
+    QString nomeDaReceita(int linha) const;
 
     TDM& dm_;
-    QTableView* dbgrid1;
+    GradeDados* dbgrid1;
     QPushButton* BtnAlterar;
     QPushButton* btnok;
     QPushButton* btncancel;

@@ -2,28 +2,22 @@
 
 #include "common/Excecoes.h"
 #include "data/BaseDados.h"
-#include "data/dataset/modelo/ModeloDataset.h"
-#include "data/dataset/OrdenaColuna.h"
-#include "registers/GradeCadastro.h"
 #include "registers/TFrmLocEmpresa.h"
-#include "ui/ExecutaModal.h"
 #include "registers/nucleo/TermosCargo.h"
-#include "ui/EditData.h"
-#include "ui/GrupoOpcoes.h"
 #include "ui/Componentes.h"
+#include "ui/EditData.h"
+#include "ui/ExecutaModal.h"
+#include "ui/GradeDados.h"
+#include "ui/GrupoOpcoes.h"
 
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyle>
-#include <QTableView>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <array>
 
@@ -49,10 +43,20 @@ constexpr std::array<PeriodoTermo, 5> Periodos = {{
 
 const QString Atencao = QString::fromUtf8("Atenção");
 
+// A read-only list with whole-row selection, sorted by a title click.
+GradeDados* GradeLista(Dataset& dataset, std::vector<ColunaDados> colunas, const QString& nome,
+                              QWidget* janela) {
+    auto* grade = new GradeDados(dataset, std::move(colunas), janela);
+    grade->setObjectName(nome);
+    grade->setSelecaoLinha(true);
+    grade->setOrdenaPorTitulo(true);
+    return grade;
+}
+
 }  // namespace
 
 TFrmRelaciona::TFrmRelaciona(TDM& dm, QWidget* parent)
-    : QDialog(parent),
+    : JanelaModal(QStringLiteral("Relacionamento Unid. Gestora x Ordenadores e Contadores"), parent),
       CdsCargo(QStringLiteral("CdsCargo"), dm.Conexao, dm.Transacao),
       CdsGrava(QStringLiteral("CdsGrava"), dm.Conexao, dm.Transacao),
       dm_(dm) {
@@ -63,30 +67,26 @@ TFrmRelaciona::TFrmRelaciona(TDM& dm, QWidget* parent)
 }
 
 void TFrmRelaciona::montaTela() {
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PainelTitulo(QStringLiteral("PnTitulo"),
-                                   QStringLiteral("Relacionamento Unid. Gestora x Ordenadores e Contadores")));
-
-    DBGrid2 = GradeCadastro(
-        QStringLiteral("DBGrid2"),
-        new ModeloDataset(CdsCargo, {{"CODIGO", QString::fromUtf8("Código")}, {"NOME", "Nome"}, {"CARGO", "Cargo"}}, this),
-        CdsCargo, {{1, 288}, {2, 94}}, SelecaoGrade::LinhaInteira);
-    ordenaPorTitulo(DBGrid2, CdsCargo);
-    layout->addWidget(DBGrid2, 1);
+    DBGrid2 = GradeLista(CdsCargo,
+                         {{QStringLiteral("CODIGO"), QString::fromUtf8("Código")},
+                          {QStringLiteral("NOME"), QStringLiteral("Nome"), 288},
+                          {QStringLiteral("CARGO"), QStringLiteral("Cargo"), 94}},
+                         QStringLiteral("DBGrid2"), this);
+    corpo()->addWidget(DBGrid2, 1);
 
     std::vector<GrupoOpcoes::Opcao> itens;
     for (const PeriodoTermo& periodo : Periodos)
         itens.push_back({QString::fromUtf8(periodo.item), QString::number(periodo.quadr)});
-    box = new GrupoOpcoes(QStringLiteral("Tipo de Balancete"), std::move(itens));
+    box = new GrupoOpcoes(QStringLiteral("Tipo de Balancete"), std::move(itens), this);
     box->setObjectName(QStringLiteral("box"));
     connect(box, &GrupoOpcoes::alterado, this, &TFrmRelaciona::presetaDatas);
-    layout->addWidget(box);
+    corpo()->addWidget(box);
 
     auto* campos = new QFormLayout;
-    EditEmpresa = new QLineEdit;
+    EditEmpresa = new QLineEdit(this);
     EditEmpresa->setObjectName(QStringLiteral("EditEmpresa"));
     EditEmpresa->installEventFilter(this);
-    btnlocempresa = new QToolButton;
+    btnlocempresa = new QToolButton(this);
     btnlocempresa->setObjectName(QStringLiteral("btnlocempresa"));
     btnlocempresa->setText(QStringLiteral("..."));
     btnlocempresa->setToolTip(QStringLiteral("Consulta tabela de Unidade Gestora"));
@@ -96,38 +96,37 @@ void TFrmRelaciona::montaTela() {
     entidade->addWidget(btnlocempresa);
     entidade->addStretch();
     campos->addRow(QStringLiteral("Entidade"), entidade);
-    DtIni = new EditData;
+    DtIni = new EditData(this);
     DtIni->setObjectName(QStringLiteral("DtIni"));
-    DtFim = new EditData;
+    DtFim = new EditData(this);
     DtFim->setObjectName(QStringLiteral("DtFim"));
     auto* datas = new QHBoxLayout;
     datas->addWidget(DtIni);
     datas->addWidget(DtFim);
-    RzBitBtn2 = Botao(QStringLiteral("RzBitBtn2"), QString());
+    RzBitBtn2 = criaBotao(QStringLiteral("RzBitBtn2"), QString());
     RzBitBtn2->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     RzBitBtn2->setToolTip(QStringLiteral("Incluir"));
-    RzBitBtn1 = Botao(QStringLiteral("RzBitBtn1"), QString());
+    RzBitBtn1 = criaBotao(QStringLiteral("RzBitBtn1"), QString());
     RzBitBtn1->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     RzBitBtn1->setToolTip(QStringLiteral("Excluir"));
-    datas->addWidget(RzBitBtn2);
-    datas->addWidget(RzBitBtn1);
+    for (QPushButton* botao : {RzBitBtn2, RzBitBtn1}) {
+        botao->setMinimumWidth(0);
+        datas->addWidget(botao);
+    }
     datas->addStretch();
     campos->addRow(QStringLiteral("Data Inicial / Data Final"), datas);
-    layout->addLayout(campos);
+    corpo()->addLayout(campos);
     connect(RzBitBtn2, &QPushButton::clicked, this, &TFrmRelaciona::RzBitBtn2Click);
     connect(RzBitBtn1, &QPushButton::clicked, this, &TFrmRelaciona::RzBitBtn1Click);
 
-    DBGrid1 = GradeCadastro(QStringLiteral("DBGrid1"),
-                            new ModeloDataset(CdsGrava,
-                                              {{"NOMECARGO", QString::fromUtf8("Responsável")},
-                                               {"CARGO", "Cargo"},
-                                               {"TIPO", "Balancete"},
-                                               {"NOMEEMPRESA", "Unidade Gestora"},
-                                               {"DATAINICIO", "Data Inicial"},
-                                               {"DATAFIM", "Data Final"}},
-                                              this),
-                            CdsGrava, {{0, 231}, {1, 83}, {3, 247}}, SelecaoGrade::LinhaInteira);
-    ordenaPorTitulo(DBGrid1, CdsGrava);
+    DBGrid1 = GradeLista(CdsGrava,
+                         {{QStringLiteral("NOMECARGO"), QString::fromUtf8("Responsável"), 231},
+                          {QStringLiteral("CARGO"), QStringLiteral("Cargo"), 83},
+                          {QStringLiteral("TIPO"), QStringLiteral("Balancete")},
+                          {QStringLiteral("NOMEEMPRESA"), QStringLiteral("Unidade Gestora"), 247},
+                          {QStringLiteral("DATAINICIO"), QStringLiteral("Data Inicial")},
+                          {QStringLiteral("DATAFIM"), QStringLiteral("Data Final")}},
+                         QStringLiteral("DBGrid1"), this);
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     QAction* replicar = PopupMenu1->addAction(QStringLiteral("Replicar para Unidades da Entidade"));
@@ -136,13 +135,13 @@ void TFrmRelaciona::montaTela() {
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGrid1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& ponto) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(ponto)); });
-    layout->addWidget(DBGrid1, 1);
+    corpo()->addWidget(DBGrid1, 1);
     resize(900, 620);
 }
 
 void TFrmRelaciona::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
     FormShow();
+    JanelaModal::showEvent(evento);
 }
 
 void TFrmRelaciona::FormShow() {
@@ -178,7 +177,7 @@ void TFrmRelaciona::PresetaEntidade(int empresa) { EditEmpresa->setText(QString:
 
 bool TFrmRelaciona::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == EditEmpresa && evento->type() == QEvent::FocusOut) EditEmpresaExit();
-    return QDialog::eventFilter(objeto, evento);
+    return JanelaModal::eventFilter(objeto, evento);
 }
 
 void TFrmRelaciona::EditEmpresaExit() {
@@ -195,13 +194,6 @@ void TFrmRelaciona::btnlocempresaClick() {
     if (ExecutaModal(lookup) == QDialog::Accepted)
         EditEmpresa->setText(lookup.CdsLocEmpresa.texto(QStringLiteral("EMPRESA")));
     if (EditEmpresa->isEnabled()) EditEmpresa->setFocus();
-}
-
-// A title click sorts the grid's dataset by the column's field.
-void TFrmRelaciona::ordenaPorTitulo(QTableView* grade, Dataset& dataset) {
-    connect(grade->horizontalHeader(), &QHeaderView::sectionClicked, this, [grade, &dataset](int coluna) {
-        OrdenaColuna(&dataset, static_cast<ModeloDataset*>(grade->model())->coluna(coluna).campo);
-    });
 }
 
 Termo TFrmRelaciona::termoAtual() const {

@@ -3,25 +3,23 @@
 // Contadores": assigns the chosen person to an entity for a reference period
 // between two dates; every add, remove or replication is its own transaction.
 #include "data/DatasetCliente.h"
-
-#include <QDialog>
+#include "ui/JanelaModal.h"
 
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QTableView;
 class QToolButton;
 
 namespace qarpa {
 
 class EditData;
+class GradeDados;
 class GrupoOpcoes;
-class ModeloDataset;
 class TDM;
 struct PeriodoTermo;
 struct Termo;
 
-class TFrmRelaciona : public QDialog {
+class TFrmRelaciona : public JanelaModal {
     Q_OBJECT
 public:
     explicit TFrmRelaciona(TDM& dm, QWidget* parent = nullptr);
@@ -47,15 +45,14 @@ protected:
 
 private:
     void montaTela();
-    void ordenaPorTitulo(QTableView* grade, Dataset& dataset);
     const PeriodoTermo* periodoEscolhido() const;
     void presetaDatas();
     Termo termoAtual() const;
     void reabreTermos();
 
     TDM& dm_;
-    QTableView* DBGrid2;
-    QTableView* DBGrid1;
+    GradeDados* DBGrid2;
+    GradeDados* DBGrid1;
     GrupoOpcoes* box;
     QLineEdit* EditEmpresa;
     QToolButton* btnlocempresa;

@@ -31,10 +31,11 @@ QPixmap DesenhaIcone(int lado) {
     return pixmap;
 }
 
-// The highlight of focused edits, drop-down lists and lists: a pale yellow.
+// The highlight of focused edits and drop-down lists: a pale yellow. Lists
+// and grids show focus on their current cell instead: a whole yellow view
+// would paint the empty area under a grid's rows and the run's status list.
 const char* const RealceFoco =
-    "QLineEdit:focus, QComboBox:focus, QAbstractItemView:focus, QPlainTextEdit:focus "
-    "{ background-color: #fff6c8; }";
+    "QLineEdit:focus, QComboBox:focus, QPlainTextEdit:focus { background-color: #fff6c8; }";
 
 }  // namespace
 

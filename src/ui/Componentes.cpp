@@ -1,7 +1,6 @@
 #include "ui/Componentes.h"
 
 #include <QDialog>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -24,20 +23,6 @@ QPushButton* Botao(const QString& nome, const QString& texto) {
     botao->setObjectName(nome);
     botao->setAutoDefault(false);
     return botao;
-}
-
-BotoesAlteracao LinhaBotoesAlteracao(QDialog& janela, QBoxLayout& layout) {
-    const BotoesAlteracao botoes{Botao(QStringLiteral("BtnAlterar"), QStringLiteral("&Alterar")),
-                                 Botao(QStringLiteral("btnok"), QStringLiteral("&Confirmar")),
-                                 Botao(QStringLiteral("btncancel"), QStringLiteral("Cancela&r")),
-                                 Botao(QStringLiteral("BtnSair"), QStringLiteral("Sair (Esc)"))};
-    auto* linha = new QHBoxLayout;
-    for (QPushButton* botao : {botoes.BtnAlterar, botoes.btnok, botoes.btncancel, botoes.BtnSair})
-        linha->addWidget(botao);
-    linha->addStretch();
-    layout.addLayout(linha);
-    QObject::connect(botoes.BtnSair, &QPushButton::clicked, &janela, &QDialog::reject);
-    return botoes;
 }
 
 void DesmontaAntesDosDados(QDialog& janela) {

@@ -19,7 +19,7 @@ const QColor Realce(247, 222, 156);
 
 std::vector<ColunaGrade> ColunasDoModelo(const std::vector<ColunaDados>& colunas) {
     std::vector<ColunaGrade> resultado;
-    for (const ColunaDados& coluna : colunas) resultado.push_back({coluna.campo, coluna.titulo, coluna.editavel});
+    for (const ColunaDados& coluna : colunas) resultado.push_back({coluna.campo, coluna.titulo, coluna.editavel, coluna.calculada});
     return resultado;
 }
 

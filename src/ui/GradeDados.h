@@ -26,6 +26,7 @@ struct ColunaDados {
     int largura = 0;  // pixels; 0: as wide as the field's text
     bool editavel = false;
     bool prata = false;  // silver background in every row
+    std::function<QString(int linha)> calculada = {};  // see ColunaGrade
 };
 
 class GradeDados : public QTableView {

@@ -1,6 +1,7 @@
 #include "ui/JanelaModal.h"
 
 #include <QKeyEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -32,6 +33,18 @@ QPushButton* JanelaModal::criaBotao(const QString& nome, const QString& caption)
     botao->setAutoDefault(false);
     botao->setMinimumWidth(96);
     return botao;
+}
+
+QPushButton* JanelaModal::colocaBotoes(std::initializer_list<QPushButton*> botoes) {
+    auto* linha = new QHBoxLayout;
+    for (QPushButton* botao : botoes) linha->addWidget(botao);
+    linha->addStretch(1);
+    QPushButton* sair = criaBotao(QStringLiteral("BtnSair"), QStringLiteral("Sair (Esc)"));
+    linha->addWidget(sair);
+    corpo_->addLayout(linha);
+    defineBotaoEsc(sair);
+    connect(sair, &QPushButton::clicked, this, &QDialog::reject);
+    return sair;
 }
 
 void JanelaModal::keyPressEvent(QKeyEvent* evento) {

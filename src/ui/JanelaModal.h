@@ -4,6 +4,8 @@
 // windows' controls laid out below it, and the button that Esc clicks.
 #include <QDialog>
 
+#include <initializer_list>
+
 class QAbstractButton;
 class QPushButton;
 class QVBoxLayout;
@@ -20,6 +22,10 @@ public:
     QVBoxLayout* corpo() const { return corpo_; }
     // A push button with its documented name and caption.
     QPushButton* criaBotao(const QString& nome, const QString& caption);
+    // The bottom row of a register window: the buttons given, in order, on
+    // the left and "Sair (Esc)" (BtnSair) on the right, which Esc clicks and
+    // which closes the window (result Rejected). Returns BtnSair.
+    QPushButton* colocaBotoes(std::initializer_list<QPushButton*> botoes);
     // Esc clicks this button while it is enabled, and does nothing otherwise.
     void defineBotaoEsc(QAbstractButton* botao) { botaoEsc_ = botao; }
 

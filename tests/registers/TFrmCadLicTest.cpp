@@ -65,6 +65,14 @@ void TFrmCadLicTest::listaENavegacao() {
     QCOMPARE(janela->windowTitle(), TDM::CaptionForm());
     QVERIFY(!Componente<QPushButton>(janela.get(), "btnok")->isEnabled());
     QVERIFY(!(grade->model()->flags(grade->model()->index(0, 5)) & Qt::ItemIsEditable));
+    // The court columns are painted silver; the others take the row colour.
+    const QImage pintada = grade->viewport()->grab().toImage();
+    const auto cor = [&](int coluna) {
+        return pintada.pixelColor(grade->visualRect(grade->model()->index(1, coluna)).topLeft() + QPoint(3, 3));
+    };
+    QCOMPARE(cor(5), QColor(192, 192, 192));
+    QCOMPARE(cor(6), QColor(192, 192, 192));
+    QCOMPARE(cor(1), QColor(247, 247, 239));
     QCOMPARE(Componente<QPlainTextEdit>(janela.get(), "DBMemo1")->toPlainText(),
              QString::fromUtf8("Pregão presencial de material de expediente."));
 

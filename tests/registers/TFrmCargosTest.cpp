@@ -41,7 +41,7 @@ private slots:
 void TFrmCargosTest::estadosDaJanela() {
     JanelasTeste t;
     TFrmCargos janela(*t.dm);
-    janela.show();
+    Mostra(janela);
     QCOMPARE(Componente<QTableView>(&janela, "DBGrid1")->model()->rowCount(), 6);
     QCOMPARE(Edit(&janela, "EdtNome")->text(), QString::fromUtf8("JOÃO BATISTA DE ARAÚJO"));
     for (const char* nome : {"BtnOk", "BtnCancel"}) QVERIFY(!Componente<QPushButton>(&janela, nome)->isEnabled());
@@ -50,6 +50,13 @@ void TFrmCargosTest::estadosDaJanela() {
     Clica(&janela, "BtnAlterar");
     QVERIFY(Componente<QGroupBox>(&janela, "rb")->isEnabled());
     QVERIFY(!Componente<QTableView>(&janela, "DBGrid1")->isEnabled());
+    // Enter and Down go to the next edit, Up to the one before.
+    QTRY_COMPARE(QApplication::focusWidget(), Edit(&janela, "EdtCPF"));
+    for (const auto& [tecla, destino] : {std::pair{Qt::Key_Return, "EdtNome"}, std::pair{Qt::Key_Down, "EdtCargo"},
+                                          std::pair{Qt::Key_Up, "EdtNome"}}) {
+        QTest::keyClick(QApplication::focusWidget(), tecla);
+        QCOMPARE(QApplication::focusWidget(), Edit(&janela, destino));
+    }
     Clica(&janela, "BtnCancel");
     QVERIFY(Componente<QPushButton>(&janela, "BtnAlterar")->isEnabled());
     QVERIFY(!Componente<QPushButton>(&janela, "BtnCancel")->isEnabled());

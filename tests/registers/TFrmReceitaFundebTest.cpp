@@ -5,6 +5,7 @@
 
 #include "registers/TFrmLocReceitaFundeb.h"
 #include "registers/TFrmReceitaFundeb.h"
+#include "ui/GradeDados.h"
 
 #include <QPushButton>
 #include <QTableView>
@@ -47,11 +48,11 @@ private slots:
 void TFrmReceitaFundebTest::pickerListaOsCodigos() {
     TFrmLocReceitaFundeb picker;
     picker.show();
-    auto* lista = Componente<QTableView>(&picker, "dbgrid1");
+    auto* lista = Componente<GradeDados>(&picker, "dbgrid1");
     QCOMPARE(lista->model()->rowCount(), 19);
     QCOMPARE(lista->model()->index(18, 0).data().toString(), QStringLiteral("9722010402"));
-    QCOMPARE(lista->model()->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::blue));
-    QCOMPARE(lista->model()->index(1, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+    QCOMPARE(lista->corTexto(0), QColor(Qt::blue));
+    QCOMPARE(lista->corTexto(1), QColor(Qt::black));
     QCOMPARE(lista->columnWidth(1), 380);
 }
 

@@ -79,8 +79,10 @@ QVariant ModeloDataset::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
     case Qt::EditRole: {
         const int campo = indicesCampos_[index.column()];
-        if (campo < 0)
-            return {};
+        if (campo < 0) {
+            const auto& calculada = colunas_[index.column()].calculada;
+            return calculada ? QVariant(calculada(index.row())) : QVariant();
+        }
         return TextoExibicao(dataset_.campos()[campo].tipo, dataset_.valorEm(index.row(), campo));
     }
     case Qt::BackgroundRole:

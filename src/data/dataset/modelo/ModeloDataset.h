@@ -14,6 +14,9 @@ struct ColunaGrade {
     QString campo;
     QString titulo;
     bool editavel = false;
+    // A column that no field of the dataset holds (a lookup): its text for
+    // a row, by the row's position.
+    std::function<QString(int linha)> calculada = {};
 };
 
 class ModeloDataset : public QAbstractTableModel {
