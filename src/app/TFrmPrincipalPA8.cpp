@@ -328,7 +328,9 @@ void TFrmPrincipalPA8::btnmunClick() {
     ExecutaModal(janela);
 }
 
-void TFrmPrincipalPA8::btnentidadeClick() {
+void TFrmPrincipalPA8::btnentidadeClick() { abreEntidades(std::nullopt); }
+
+void TFrmPrincipalPA8::abreEntidades(std::optional<int> entidade) {
     dm_.CdsCliente.Close();
     dm_.CdsCliente.Open();
     if (dm_.CdsCliente.texto(QStringLiteral("COD_MUNIC")).isEmpty()) {
@@ -340,6 +342,7 @@ void TFrmPrincipalPA8::btnentidadeClick() {
     }
     dm_.CdsCliente.Close();
     TFrmEntidade janela(dm_, dialogos_, this);
+    if (entidade) janela.posicionaEntidade(*entidade);
     ExecutaModal(janela);
 }
 
@@ -392,7 +395,7 @@ void TFrmPrincipalPA8::AbreCadastro(const LigacaoCadastro& ligacao) {
         findChild<QToolButton*>(QStringLiteral("btnmun"))->click();
         break;
     case TipoCadastro::Entidades:
-        findChild<QToolButton*>(QStringLiteral("btnentidade"))->click();
+        abreEntidades(ligacao.entidade);
         break;
     case TipoCadastro::Receitas:
         btnreceitaClick();

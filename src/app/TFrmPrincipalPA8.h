@@ -78,6 +78,8 @@ private:
     void montaBarraStatus();
     QLabel* painelStatus(const QString& nome, int largura);
     QToolButton* botaoMenu(QWidget* grupo, const QString& nome, const QString& caption);
+    // btnentidadeClick, with the grid on that entity when one is given.
+    void abreEntidades(std::optional<int> entidade);
 
     TDM& dm_;
     Dialogos& dialogos_;

@@ -2,6 +2,7 @@
 // handler and the MDI main window.
 #include "app/AcoesPrograma.h"
 #include "app/AplicacaoQarpa.h"
+#include "app/FabricaGerador.h"
 #include "app/SinaisEncerramento.h"
 #include "app/TFrmPrincipalPA8.h"
 #include "common/TraducoesQt.h"
@@ -12,7 +13,6 @@
 #include "ui/AparenciaAplicacao.h"
 #include "ui/DialogosQt.h"
 #include "reports/janelas/TFrmAnexos.h"
-#include "ui/gerador/TFrmGerador.h"
 
 namespace {
 
@@ -47,13 +47,7 @@ int main(int argc, char** argv) {
     qarpa::TFrmPrincipalPA8 principal(dm, dialogos, acoes, QCoreApplication::applicationFilePath());
     // "design" among the arguments adds the control number to every history complement.
     const bool design = aplicacao.arguments().mid(1).contains(QLatin1String("design"));
-    principal.defineFabricaGerador([&dm, &dialogos, &principal, design] {
-        auto* gerador = new qarpa::TFrmGerador(dm, dialogos);
-        gerador->defineDesign(design);
-        QObject::connect(gerador, &qarpa::TFrmGerador::cadastroPedido, &principal,
-                         &qarpa::TFrmPrincipalPA8::AbreCadastro);
-        return gerador;
-    });
+    principal.defineFabricaGerador(qarpa::FabricaGerador(dm, dialogos, principal, design));
     qarpa::ConsultasErroBanco consultas;
     principal.defineFabricaAnexos([&dm, &dialogos, &acoes, &consultas] {
         return new qarpa::TFrmAnexos({dm, dialogos, acoes, consultas});

@@ -45,9 +45,13 @@ void TFrmEntidade::FormShow() {
     setWindowTitle(TDM::CaptionForm());
     dm_.CdsEntidade.Close();
     dm_.CdsEntidade.Open();
+    // Found once the register has been read again.
+    if (entidade_) dm_.CdsEntidade.localiza(QStringLiteral("EMPRESA"), {QString::number(*entidade_)});
     dbgrid1->setEdicao(false);
     TravaTela(*this);
 }
+
+void TFrmEntidade::posicionaEntidade(int empresa) { entidade_ = empresa; }
 
 void TFrmEntidade::BtnAlterarClick() {
     if (dm_.CdsEntidade.vazio()) {

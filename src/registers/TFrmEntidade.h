@@ -5,6 +5,8 @@
 #include "common/Dialogos.h"
 #include "ui/JanelaModal.h"
 
+#include <optional>
+
 class QPushButton;
 
 namespace qarpa {
@@ -16,6 +18,10 @@ class TFrmEntidade : public JanelaModal {
     Q_OBJECT
 public:
     TFrmEntidade(TDM& dm, Dialogos& dialogos, QWidget* parent = nullptr);
+
+    // Before showing: the grid opens on that entity (the one a pre-check
+    // line names); an entity not in the register leaves it on the first row.
+    void posicionaEntidade(int empresa);
 
     void FormShow();
     void BtnAlterarClick();
@@ -31,6 +37,7 @@ private:
 
     TDM& dm_;
     Dialogos& dialogos_;
+    std::optional<int> entidade_;
     GradeDados* dbgrid1;
     QPushButton* BtnAlterar;
     QPushButton* btnok;

@@ -2,6 +2,9 @@
 
 #include "config/AmbienteConfig.h"
 
+#include <QAbstractButton>
+#include <QTest>
+
 namespace qarpa::teste {
 
 ModuloTeste::ModuloTeste(int ano) {
@@ -42,6 +45,12 @@ QString ModuloTeste::consulta(const QString& sql) {
     const QString valor = dm->CdsAux.valor(0).value_or(QString()).trimmed();
     dm->CdsAux.Close();
     return valor;
+}
+
+void Clica(QWidget& janela, const char* nome) {
+    auto* botao = janela.findChild<QAbstractButton*>(QString::fromLatin1(nome));
+    QVERIFY2(botao, nome);
+    QTest::mouseClick(botao, Qt::LeftButton);
 }
 
 }  // namespace qarpa::teste

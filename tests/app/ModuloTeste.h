@@ -36,4 +36,7 @@ private:
     std::unique_ptr<TFrmPrincipalPA8> janela_;
 };
 
+// Clicks the button of that object name inside the window.
+void Clica(QWidget& janela, const char* nome);
+
 }  // namespace qarpa::teste

@@ -1,5 +1,6 @@
 // The desktop module's start-up, main window, wait window and error
 // handling, driven by object names on fixture databases.
+#include "GeradorAberto.h"
 #include "ModuloTeste.h"
 #include "app/AcoesPrograma.h"
 #include "app/AplicacaoQarpa.h"
@@ -11,19 +12,13 @@
 #include "fixtures/ExecutaSqlTeste.h"
 #include "ui/DialogosQt.h"
 #include "ui/ModaisRoteirizados.h"
-#include "ui/VigiaGeracao.h"
-#include "ui/gerador/TFrmGerador.h"
 
-#include <QComboBox>
 #include <QDateTime>
-#include <QDir>
 #include <QDialog>
 #include <QFile>
-#include <QPointer>
 #include <QProcess>
 #include <QTreeWidget>
 #include <csignal>
-#include <functional>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -65,38 +60,6 @@ void EscreveHistoricos(const QString& caminho, const QByteArray& linhas) {
                   R"(WIDTH="254"/></FIELDS></METADATA><ROWDATA>)" +
                   linhas);
 }
-
-void Clica(QWidget& janela, const char* nome) {
-    auto* botao = janela.findChild<QAbstractButton*>(QString::fromLatin1(nome));
-    QVERIFY2(botao, nome);
-    QTest::mouseClick(botao, Qt::LeftButton);
-}
-
-// The main window with the real generator button, a generator opened by it
-// with a consolidated year-end run chosen into the module's folder "saida".
-struct GeradorAberto {
-    explicit GeradorAberto(ModuloTeste& modulo) : modulo(modulo), janela(modulo.inicia()) {
-        janela.defineFabricaGerador([&modulo] { return new TFrmGerador(*modulo.dm, modulo.dialogos); });
-        Clica(janela, "btngerar");
-        gerador = qobject_cast<TFrmGerador*>(janela.areaMdi()->subWindowList().constFirst()->widget());
-        saida = modulo.raiz.filePath(QStringLiteral("saida"));
-        QDir().mkpath(saida);
-        gerador->findChild<QComboBox*>(QStringLiteral("CbMes"))->setCurrentIndex(4);
-        modulo.dialogos.proximaPasta(saida);
-        Clica(*gerador, "SB");
-    }
-    // Runs the export and calls acao once, when the journal row has opened.
-    void geraEDurante(const std::function<void()>& acao) {
-        DuranteOsLancamentos(*gerador, [this] { Clica(*gerador, "btnconfirma"); }, acao);
-    }
-    QString arquivoFinal() const { return saida + QStringLiteral("/BALANCOGERAL.TXT"); }
-    bool semTemporarios() const { return !QDir(saida).entryList(QDir::Files).join(' ').contains(QStringLiteral(".tmp-")); }
-
-    ModuloTeste& modulo;
-    TFrmPrincipalPA8& janela;
-    QPointer<TFrmGerador> gerador;
-    QString saida;
-};
 
 const QString PerguntaDaGeracao = QString::fromUtf8("Existe uma geração em andamento. Deseja cancelá-la?");
 
@@ -386,7 +349,7 @@ private slots:
         ModuloTeste modulo;
         modulo.janela().resize(tamanho);
         GeradorAberto aberto(modulo);
-        Clica(*aberto.gerador, "btnconfirma");
+        aberto.gera();
         const auto* arquivos = aberto.gerador->findChild<QTreeWidget*>(QStringLiteral("lstArqs"));
         QCOMPARE(arquivos->topLevelItemCount(), 5);
         // Top to bottom inside the list (the columns may need the horizontal scroll bar).

@@ -37,8 +37,6 @@ T* Componente(QWidget& janela, const char* nome) {
     return achado;
 }
 
-void Clica(QWidget& janela, const char* nome) { QTest::mouseClick(Componente(janela, nome), Qt::LeftButton); }
-
 // A double click as the mouse gives it: QTest's double click on a widget sends no press first.
 void DuploClique(QTableView& grade, int linha, int coluna) {
     const QPoint celula = grade.visualRect(grade.model()->index(linha, coluna)).center();

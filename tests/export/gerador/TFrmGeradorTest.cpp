@@ -6,6 +6,7 @@
 #include "export/VerificaArquivoGerado.h"
 #include "fixtures/BancosTeste.h"
 #include "ui/DialogosRoteirizados.h"
+#include "ui/LinhaDoMemo.h"
 #include "ui/VigiaGeracao.h"
 #include "ui/gerador/TFrmGerador.h"
 
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -316,15 +316,8 @@ void TFrmGeradorTest::linhaDoMemoPedeOCadastro() {
 
     QPlainTextEdit* memo = a.componente<QPlainTextEdit>("Memoerro");
     const QStringList linhas = memo->toPlainText().split('\n');
-    const auto clicaDuasVezes = [&](const QString& comeco) {
-        int linha = 0;
-        while (linha < linhas.size() && !linhas[linha].startsWith(comeco)) ++linha;
-        QVERIFY2(linha < linhas.size(), qPrintable(linhas.join('|')));
-        const QTextCursor cursor(memo->document()->findBlockByNumber(linha));
-        QTest::mouseDClick(memo->viewport(), Qt::LeftButton, {}, memo->cursorRect(cursor).center());
-    };
-    clicaDuasVezes(QString::fromUtf8("Clique no botão Entidades"));
-    clicaDuasVezes(QString::fromUtf8("Erro: I.0012 - "));
+    for (const char* comeco : {"Clique no botão Entidades", "Erro: I.0012 - "})
+        QVERIFY2(DuploCliqueNaLinha(*memo, QString::fromUtf8(comeco)), qPrintable(linhas.join('|')));
     QCOMPARE(pedidos.size(), size_t(2));
     QCOMPARE(pedidos[0], (LigacaoCadastro{TipoCadastro::Entidades, 2, {}}));
     QCOMPARE(pedidos[1], (LigacaoCadastro{TipoCadastro::Cargos, 3, QStringLiteral("401")}));
