@@ -240,6 +240,8 @@ void TFrmCargos::BtnExcluirClick() {
 
 void TFrmCargos::btnrelacionaClick() {
     TFrmRelaciona relaciona(dm_, this);
+    // The terms are usually added right after the person is saved.
+    if (!CdsCargos.vazio()) relaciona.PresetaPessoa(CdsCargos.texto(QStringLiteral("CODIGO")).toInt());
     if (preparaRelaciona) preparaRelaciona(relaciona);
     ExecutaModal(relaciona);
 }

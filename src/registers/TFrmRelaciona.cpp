@@ -148,6 +148,7 @@ void TFrmRelaciona::FormShow() {
     setWindowTitle(TDM::CaptionForm());
     CdsCargo.Close();
     CdsCargo.Open();
+    if (pessoa_) CdsCargo.localiza(QStringLiteral("CODIGO"), {QString::number(*pessoa_)});
     reabreTermos();
 }
 

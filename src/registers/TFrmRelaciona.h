@@ -5,6 +5,8 @@
 #include "data/DatasetCliente.h"
 #include "ui/JanelaModal.h"
 
+#include <optional>
+
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -33,6 +35,8 @@ public:
     // presets both dates; an unknown code chooses nothing.
     void EscolhePeriodo(const QString& quadr);
     void PresetaEntidade(int empresa);
+    // The person list opens on this person (QARPA_CARGOS.CODIGO).
+    void PresetaPessoa(int codigo) { pessoa_ = codigo; }
     void EditEmpresaExit();
     void btnlocempresaClick();
     void RzBitBtn2Click();  // add
@@ -51,6 +55,7 @@ private:
     void reabreTermos();
 
     TDM& dm_;
+    std::optional<int> pessoa_;
     GradeDados* DBGrid2;
     GradeDados* DBGrid1;
     GrupoOpcoes* box;

@@ -4,6 +4,7 @@
 #include "JanelasTeste.h"
 
 #include "registers/TFrmCargos.h"
+#include "registers/TFrmRelaciona.h"
 
 #include <QClipboard>
 #include <QGroupBox>
@@ -123,6 +124,14 @@ void TFrmCargosTest::novaPessoaAlteradaEExcluidaEmSeguida() {
     const QString codigo = t.consulta("SELECT CODIGO FROM QARPA_CARGOS WHERE NOME = 'NOVA PESSOA'");
     QCOMPARE(codigo, QStringLiteral("7"));
     QCOMPARE(Edit(&janela, "EdtNome")->text(), QStringLiteral("NOVA PESSOA"));  // the cursor stays on it
+    // The terms window opens on the person just saved.
+    QString pessoaNosTermos;
+    RespondeModal<TFrmRelaciona>([&](TFrmRelaciona& termos) {
+        pessoaNosTermos = termos.CdsCargo.texto(QStringLiteral("CODIGO"));
+        termos.reject();
+    });
+    Clica(&janela, "btnrelaciona");
+    QCOMPARE(pessoaNosTermos, QStringLiteral("7"));
 
     Clica(&janela, "BtnAlterar");
     Digita(&janela, "EdtNome", QStringLiteral("NOVA PESSOA ALTERADA"));
