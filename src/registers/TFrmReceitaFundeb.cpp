@@ -20,6 +20,8 @@ TFrmReceitaFundeb::TFrmReceitaFundeb(TDM& dm, QWidget* parent)
     setObjectName(QStringLiteral("FrmReceitaFundeb"));
     CdsReceitaFundeb.CommandText = QStringLiteral("SELECT * FROM RECORC_DEDUCOES WHERE CODRE_REF LIKE '95%'");
     CdsReceitaFundeb.TabelaAtualizacao = QStringLiteral("RECORC_DEDUCOES");
+    // The statement has no order of its own: the list is shown by revenue and line.
+    CdsReceitaFundeb.setCamposIndice(QStringLiteral("CODRE_REF;FICHA"));
     CdsNomeRec.CommandText = QStringLiteral("SELECT * FROM RECTAB");
 
     dbgrid1 = new GradeDados(
