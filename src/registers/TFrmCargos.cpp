@@ -95,6 +95,7 @@ TFrmCargos::TFrmCargos(TDM& dm, QWidget* parent)
 
 QWidget* TFrmCargos::montaEdits() {
     auto* painel = new QWidget(this);
+    painel->setMinimumWidth(400);  // names and addresses read whole
     auto* formulario = new QFormLayout(painel);
     rb = new GrupoOpcoes(QString::fromUtf8("Tipo Função"),
                          {{QStringLiteral("Ordenador"), QStringLiteral("1")},
