@@ -49,7 +49,9 @@ void Digita(QDialog& janela, const char* nome, const QString& texto) {
 
 void Marca(QDialog& janela, const char* grupo, const char* item) {
     for (QRadioButton* opcao : Componente<QWidget>(&janela, grupo)->findChildren<QRadioButton*>())
-        if (opcao->text() == QString::fromUtf8(item)) return QTest::mouseClick(opcao, Qt::LeftButton);
+        // On its mark: a radio button takes no click right of its text.
+        if (opcao->text() == QString::fromUtf8(item))
+            return QTest::mouseClick(opcao, Qt::LeftButton, {}, QPoint(6, opcao->height() / 2));
     QFAIL(item);
 }
 

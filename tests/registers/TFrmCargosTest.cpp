@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 
 using namespace qarpa;
@@ -120,9 +121,12 @@ void TFrmCargosTest::novaPessoaAlteradaEExcluidaEmSeguida() {
     Clica(&janela, "BtnIncluir");
     Digita(&janela, "EdtCPF", QStringLiteral("52998224725"));
     Digita(&janela, "EdtNome", QStringLiteral("NOVA PESSOA"));
+    for (QRadioButton* tipo : Componente<QGroupBox>(&janela, "rb")->findChildren<QRadioButton*>())
+        if (tipo->text() == QLatin1String("Contador"))  // on its mark: a radio button takes no click right of its text
+            QTest::mouseClick(tipo, Qt::LeftButton, {}, QPoint(6, tipo->height() / 2));
     Clica(&janela, "BtnOk");
-    const QString codigo = t.consulta("SELECT CODIGO FROM QARPA_CARGOS WHERE NOME = 'NOVA PESSOA'");
-    QCOMPARE(codigo, QStringLiteral("7"));
+    QCOMPARE(t.consulta("SELECT CODIGO || '/' || TIPO FROM QARPA_CARGOS WHERE NOME = 'NOVA PESSOA'"),
+             QStringLiteral("7/2"));
     QCOMPARE(Edit(&janela, "EdtNome")->text(), QStringLiteral("NOVA PESSOA"));  // the cursor stays on it
     // The terms window opens on the person just saved.
     QString pessoaNosTermos;
