@@ -218,10 +218,7 @@ Passos MedePassos(Silencioso& silencioso)
     }
 
     t0 = Relogio::now();
-    const std::vector<quint32> ordem = grupos.ordem();
-    std::vector<quint32> posicao(ordem.size());
-    for (quint32 i = 0; i < ordem.size(); ++i) posicao[ordem[i]] = i;
-    pendentes.ordena(posicao);
+    pendentes.ordena(grupos.ordem());
     passos.ordenacao = Segundos(t0, Relogio::now());
     passos.bytesSpill = pendentes.bytesGravados();
 
@@ -231,12 +228,13 @@ Passos MedePassos(Silencioso& silencioso)
     QByteArray linha;
     QList<CaractereSubstituido> substituidos;
     QStringList mensagens;
-    for (const LinhasPendentes::Entrada& entrada : pendentes.entradas()) {
+    for (;;) {
         t0 = Relogio::now();
-        pendentes.le(entrada, linha, substituidos, mensagens);
+        const bool lida = pendentes.proxima(linha, substituidos, mensagens);
         t1 = Relogio::now();
-        arquivo.escreveLinha(linha, std::move(substituidos));
         passos.leituraSpill += Segundos(t0, t1);
+        if (!lida) break;
+        arquivo.escreveLinha(linha, std::move(substituidos));
         passos.gravacaoFinal += Segundos(t1, Relogio::now());
     }
     t0 = Relogio::now();

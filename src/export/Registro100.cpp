@@ -92,41 +92,26 @@ void Registro_100(ExportacaoEvarda& run)
     consulta.fecha();
     propria.reset();
 
-    const std::vector<quint32> ordem = grupos.ordem();
-    std::vector<quint32> posicao(ordem.size());
-    for (quint32 i = 0; i < ordem.size(); ++i) posicao[ordem[i]] = i;
-    pendentes.ordena(posicao);
-
-    const auto& entradas = pendentes.entradas();
-    const int escrever = int(entradas.size());
+    pendentes.ordena(grupos.ordem());
+    const int escrever = int(pendentes.quantidade());
     run.observador.progressoLinhas(0, escrever);
-    std::size_t proxima = 0;
+    int escritas = 0;
     QByteArray linha;
     QList<CaractereSubstituido> substituidos;
     QStringList mensagens;
-    for (const quint32 grupo : ordem) {
+    for (;;) {
         run.verificaCancelamento();
-        for (const bool credito : {false, true}) {
-            run.verificaCancelamento();
-            for (; proxima < entradas.size() && entradas[proxima].grupo == grupo &&
-                   entradas[proxima].credito() == credito;
-                 ++proxima) {
-                run.verificaCancelamento();
-                pendentes.le(entradas[proxima], linha, substituidos, mensagens);
-                EscreveNumero(linha, montador.posicaoSequencia(), ++run.Sequencia);
-                EscreveNumero(linha, montador.posicaoSequenciaContabil(), ++run.SequenciaContabil);
-                for (const QString& mensagem : mensagens) run.inconsistencia(mensagem);
-                run.Arquivo->escreveLinha(linha, std::move(substituidos));
-                if (proxima % LinhasEntreVerificacoes == 0) run.observador.progressoLinhas(int(proxima), escrever);
-            }
-        }
+        if (!pendentes.proxima(linha, substituidos, mensagens)) break;
+        EscreveNumero(linha, montador.posicaoSequencia(), ++run.Sequencia);
+        EscreveNumero(linha, montador.posicaoSequenciaContabil(), ++run.SequenciaContabil);
+        for (const QString& mensagem : mensagens) run.inconsistencia(mensagem);
+        run.Arquivo->escreveLinha(linha, std::move(substituidos));
+        if (++escritas % LinhasEntreVerificacoes == 0) run.observador.progressoLinhas(escritas, escrever);
     }
     // Every rendered line must have found its group's turn; a line left over
     // would leave a short file reported as complete.
-    if (proxima != entradas.size())
-        throw ErroArquivo(QStringLiteral("Registro 100: %1 linhas gravadas de %2 esperadas")
-                              .arg(proxima)
-                              .arg(entradas.size()));
+    if (escritas != escrever)
+        throw ErroArquivo(QStringLiteral("Registro 100: %1 linhas gravadas de %2 esperadas").arg(escritas).arg(escrever));
     run.observador.progressoLinhas(escrever, escrever);
     run.Fecha_arq(total);
 }
