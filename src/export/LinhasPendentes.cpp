@@ -13,11 +13,11 @@ namespace {
 
 // Encoding of a line, after its encoded length in four bytes: its
 // Windows-1252 bytes, a run of four or more of one byte as Repeticao, the
-// byte and the count, a byte below Mensagem + 1 as Literal and the byte. Each character written as "?" follows as
-// Substituido, its position and its UTF-16 unit in two bytes each; each memo
-// message as Mensagem, its length in two bytes and its UTF-16 bytes. The
-// conversion happens here, on the rendering side, so that reading back is
-// filling and copying bytes.
+// byte and the count, a byte below Mensagem + 1 as Literal and the byte.
+// Each character written as "?" follows as Substituido, its position and its
+// UTF-16 unit in two bytes each; each memo message as Mensagem, its length in
+// two bytes and its UTF-16 bytes. The conversion happens here, on the
+// rendering side, so that reading back is filling and copying bytes.
 constexpr char Repeticao = 0x00;
 constexpr char Literal = 0x01;
 constexpr char Substituido = 0x02;
