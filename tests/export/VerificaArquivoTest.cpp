@@ -1,6 +1,7 @@
 // The export-file checker: every expected file of the suite is valid, and
 // each broken copy is reported at its line, column, record type and field.
 #include "../common/ImprimeQString.h"
+#include "ArquivosEsperados.h"
 #include "export/Layouts.h"
 #include "export/MontaRegistro.h"
 #include "export/VerificaArquivo.h"
@@ -14,15 +15,6 @@
 
 namespace qarpa {
 namespace {
-
-constexpr qsizetype TamanhoComFim = TamanhoRegistro + 2;  // CR LF
-
-QByteArray Esperado(const char* nome)
-{
-    QFile arquivo(QDir(QStringLiteral(QARPA_ESPERADOS)).filePath(QString::fromLatin1(nome)));
-    if (!arquivo.open(QIODevice::ReadOnly)) ADD_FAILURE() << "missing expected file " << nome;
-    return arquivo.readAll();
-}
 
 QList<QByteArray> Linhas(const QByteArray& bytes)
 {
