@@ -1,9 +1,10 @@
 // Record 100: one line per journal entry of the period, written event code by
 // event code (for the budget-law file, event code and key), debits before
-// credits. The entry statement is read once, straight from the cursor; each
-// line is rendered as it arrives, on a second thread while this one goes on
-// fetching, converted to Windows-1252 there, and waits in a temporary file
-// until its group's turn, when the two sequence numbers go in.
+// credits. The entry statement is read once, each row fetched straight into
+// the hand-over to a second thread, which makes its values and renders the
+// line while this one goes on fetching, converts it to Windows-1252, and
+// keeps it in a temporary file until its group's turn, when the two sequence
+// numbers go in.
 #include "common/Excecoes.h"
 #include "data/BaseDados.h"
 #include "data/firebird/Comando.h"
@@ -72,7 +73,7 @@ void Registro_100(ExportacaoEvarda& run)
     LinhaMontada montada;
     // Runs on the consumer's thread: grupos, montador, montada and pendentes
     // are its own until conclui(); the lookups behind montador are read-only.
-    ConsumidorLinhas renderizacao([&](const LinhaConsulta& valores) {
+    ConsumidorLinhas renderizacao(consulta, [&](const LinhaConsulta& valores) {
         const quint32 grupo = grupos.grupoDe(valores);
         const fb::Valor& lado = valores[std::size_t(operacao)];
         // Both amounts zero: counted, never written.
@@ -81,12 +82,11 @@ void Registro_100(ExportacaoEvarda& run)
         pendentes.acrescenta(grupo, lado == QLatin1String("C"), montada.linha, montada.mensagens);
     });
     int total = 0;
-    while (consulta.proxima()) {
+    while (renderizacao.busca()) {
         if (++total % LinhasEntreVerificacoes == 0) {
             run.verificaCancelamento();
             run.observador.progressoLinhas(total, std::max(previstas, total));
         }
-        renderizacao.acrescenta(consulta);
     }
     renderizacao.conclui();
     consulta.fecha();
