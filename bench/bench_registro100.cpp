@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <sys/resource.h>
 
 using namespace qarpa;
@@ -325,9 +326,12 @@ int main(int argc, char** argv)
     constexpr int Rodadas = 3;
     std::vector<double> exportacoes, buscas;
     long long lidas = 0;
-    QTemporaryDir saida;
+    // A folder of its own for each round, so that no earlier output waits
+    // to be written back meanwhile; the last one stays for the check.
+    std::optional<QTemporaryDir> saida;
     for (int rodada = 1; rodada <= Rodadas; ++rodada) {
-        exportacoes.push_back(TempoExportacao(silencioso, saida.path()));
+        saida.emplace();
+        exportacoes.push_back(TempoExportacao(silencioso, saida->path()));
         buscas.push_back(TempoBusca(silencioso, sql, lidas));
         std::printf("round %d: export %7.2f s  fetch %7.2f s  export / fetch %5.2f\n", rodada, exportacoes.back(),
                     buscas.back(), exportacoes.back() / buscas.back());
@@ -346,7 +350,7 @@ int main(int argc, char** argv)
     std::printf("inconsistency lines    %8d (last round)\n", silencioso.inconsistencias / Rodadas);
     for (const QString& tempo : silencioso.tempos) std::printf("%s\n", qPrintable(tempo));
 
-    const Passos passos = MedePassos(silencioso, QDir(saida.path()).filePath(QStringLiteral("BALANCOGERAL.TXT")));
+    const Passos passos = MedePassos(silencioso, QDir(saida->path()).filePath(QStringLiteral("BALANCOGERAL.TXT")));
     std::printf("record 100 step by step, one thread:\n");
     std::printf("  fetch                %8.2f s\n", passos.busca);
     std::printf("  values               %8.2f s\n", passos.valores);

@@ -10,6 +10,7 @@
 #include "data/firebird/Comando.h"
 #include "export/ConsultaLancamentos.h"
 #include "export/ConsumidorLinhas.h"
+#include "export/ContagemLancamentos.h"
 #include "export/ExportacaoEvarda.h"
 #include "export/GruposLancamento.h"
 #include "export/LicitacoesExportacao.h"
@@ -56,12 +57,7 @@ void Registro_100(ExportacaoEvarda& run)
 
     const LicitacoesExportacao licitacoes(*transacao);
     // The second bar counts the rows fetched, then the lines written.
-    int previstas = 0;
-    {
-        fb::Comando contagem(*transacao, SqlContagemLancamentos(run.Filtro));
-        contagem.executa();
-        if (contagem.proxima()) previstas = contagem.valor(0).value_or(QString()).toInt();
-    }
+    const int previstas = ContaLancamentos(run);
     run.observador.progressoLinhas(0, previstas);
     fb::Comando consulta(*transacao, SqlLancamentos(run.Referencia, run.Filtro));
     consulta.executa();
