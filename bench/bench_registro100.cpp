@@ -2,14 +2,15 @@
 // the same entry statement through our data layer (rows discarded): three
 // rounds alternating export and fetch, each round's ratio and the medians.
 // Then the record-100 steps one after another on one thread, each timed
-// (fetch, rendering, spill write, ordering, spill read, final write), with
-// the spill's size. isql to /dev/null is timed once for reference.
+// (fetch, values, rendering, spill write, ordering, spill read, final write,
+// the check of the exported file), with the spill's size, and how long a
+// cancel takes to be answered at three points of record 100. isql to
+// /dev/null is timed once for reference.
 //   bench_registro100 <lines> [demo folder]   (the folder is built when missing)
-#include "common/Dialogos.h"
+#include "Silencioso.h"
 #include "config/AmbienteConfig.h"
 #include "data/BaseDados.h"
 #include "data/firebird/Comando.h"
-#include "errors/AcoesAplicacao.h"
 #include "export/ConsultaLancamentos.h"
 #include "export/ExportacaoEvarda.h"
 #include "export/GruposLancamento.h"
@@ -18,6 +19,7 @@
 #include "export/MontadorRegistro100.h"
 #include "export/PeriodosReferencia.h"
 #include "export/PessoasPeriodo.h"
+#include "export/VerificaArquivo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,36 +32,61 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <sys/resource.h>
 
 using namespace qarpa;
 
 namespace {
 
-class Silencioso : public Dialogos, public AcoesAplicacao, public ObservadorExportacao {
+using Relogio = std::chrono::steady_clock;
+
+double Segundos(Relogio::time_point de, Relogio::time_point ate)
+{
+    return std::chrono::duration<double>(ate - de).count();
+}
+
+// Where in record 100 a cancel is asked for.
+enum class PontoCancelamento { Nenhum, Abertura, MeioDaBusca, MeioDaEscrita };
+
+class Silencioso : public bench::Silencioso, public ObservadorExportacao {
 public:
     int inconsistencias = 0;
     // Wall time of each record type, from its status row's opening to its closing.
     QElapsedTimer relogio;
     QString aberto;
     QStringList tempos;
-    void mensagem(const CaixaMensagem&) override {}
-    bool confirma(const QString&, const QString&) override { return false; }
-    std::optional<QString> escolhePasta(const QString&, const QString&) override { return std::nullopt; }
-    void ReconectaConexao() override {}
-    void FinalizaAplicacao() override {}
+    PontoCancelamento cancelaEm = PontoCancelamento::Nenhum;
+    std::optional<Relogio::time_point> pedido;  // when the cancel was asked for
+
     void linhaMemo(const QString&) override { ++inconsistencias; }
     void statusAberto(const QString& legenda) override {
         aberto = legenda;
         relogio.start();
+        // Record 100's bar starts twice: rows fetched, then lines written.
+        partidas100_ = legenda.startsWith(QLatin1String("100")) ? 0 : -1;
+        if (partidas100_ == 0 && cancelaEm == PontoCancelamento::Abertura) pede();
     }
     void statusFechado(int registros, const QString&, ImagemStatus) override {
         tempos << QStringLiteral("  %1: %2 records, %3 s").arg(aberto).arg(registros).arg(relogio.elapsed() / 1000.0);
     }
     void statusFalhou() override {}
     void progressoTipos(int, int) override {}
-    void progressoLinhas(int, int) override {}
-    bool cancelamentoPedido() override { return false; }
+    void progressoLinhas(int feitas, int total) override {
+        if (partidas100_ < 0) return;
+        if (feitas == 0) ++partidas100_;
+        const bool meio = feitas >= total / 2 && feitas > 0;
+        if ((partidas100_ == 1 && meio && cancelaEm == PontoCancelamento::MeioDaBusca) ||
+            (partidas100_ == 2 && meio && cancelaEm == PontoCancelamento::MeioDaEscrita))
+            pede();
+    }
+    bool cancelamentoPedido() override { return pedido.has_value(); }
+
+private:
+    void pede() {
+        if (!pedido) pedido = Relogio::now();
+    }
+    int partidas100_ = -1;
 };
 
 long PicoRssKb()
@@ -111,24 +138,46 @@ double TempoIsql(const QString& banco, const QString& sql)
     return relogio.elapsed() / 1000.0;
 }
 
-// The whole run of the year-end consolidated file; seconds.
-double TempoExportacao(Silencioso& silencioso)
+// One run of the year-end consolidated file into `pasta`.
+ResultadoExportacao Exporta(Silencioso& silencioso, const QString& pasta, QString& mensagem)
 {
     TDM dm(silencioso, silencioso);
     ExportacaoEvarda run(dm, silencioso);
-    QTemporaryDir destino;
     ParametrosExportacao parametros;
     parametros.itemReferencia = QStringLiteral("999 - BALANÇO GERAL");
     parametros.entidade = 0;
-    parametros.pasta = destino.path();
+    parametros.pasta = pasta;
     silencioso.tempos.clear();
-    QElapsedTimer relogio;
-    relogio.start();
     const ResultadoExportacao resultado = run.executa(parametros);
-    const double segundos = relogio.elapsed() / 1000.0;
+    mensagem = run.mensagemFinal();
+    return resultado;
+}
+
+// The whole run, its file left in `pasta`; seconds.
+double TempoExportacao(Silencioso& silencioso, const QString& pasta)
+{
+    QString mensagem;
+    const auto inicio = Relogio::now();
+    const ResultadoExportacao resultado = Exporta(silencioso, pasta, mensagem);
+    const double segundos = Segundos(inicio, Relogio::now());
     if (resultado == ResultadoExportacao::Falhou || resultado == ResultadoExportacao::PreChecagemFalhou)
-        Falha(QStringLiteral("the export did not write its file: %1").arg(run.mensagemFinal()));
+        Falha(QStringLiteral("the export did not write its file: %1").arg(mensagem));
     return segundos;
+}
+
+// Seconds from the cancel asked for at `ponto` to the run's end.
+double LatenciaCancelamento(Silencioso& silencioso, PontoCancelamento ponto)
+{
+    QTemporaryDir destino;
+    silencioso.cancelaEm = ponto;
+    silencioso.pedido.reset();
+    QString mensagem;
+    const ResultadoExportacao resultado = Exporta(silencioso, destino.path(), mensagem);
+    const auto fim = Relogio::now();
+    silencioso.cancelaEm = PontoCancelamento::Nenhum;
+    if (resultado != ResultadoExportacao::Falhou || !silencioso.pedido)
+        Falha(QStringLiteral("the cancel was not answered: %1").arg(mensagem));
+    return Segundos(*silencioso.pedido, fim);
 }
 
 // Every row and column of the statement read through our data layer and
@@ -158,21 +207,18 @@ double Mediana(std::vector<double> valores)
 }
 
 // Seconds spent in each step of record 100 when the steps run one after
-// another on one thread (the export overlaps rendering and the spill write
-// with the fetch on a second thread).
+// another on one thread. The export fetches on one thread; making the
+// values, rendering and the spill write run on a second one meanwhile; the
+// spill read and the final write follow the fetch, and the check follows
+// the final write on the second thread.
 struct Passos {
-    double busca = 0, renderizacao = 0, gravacaoSpill = 0, ordenacao = 0, leituraSpill = 0, gravacaoFinal = 0;
+    double busca = 0, valores = 0, renderizacao = 0, gravacaoSpill = 0, ordenacao = 0, leituraSpill = 0,
+           gravacaoFinal = 0, verificacao = 0;
     quint64 bytesSpill = 0, bytesFinal = 0;
 };
 
-using Relogio = std::chrono::steady_clock;
-
-double Segundos(Relogio::time_point de, Relogio::time_point ate)
-{
-    return std::chrono::duration<double>(ate - de).count();
-}
-
-Passos MedePassos(Silencioso& silencioso)
+// `exportado` is a file the export wrote, for timing its check alone.
+Passos MedePassos(Silencioso& silencioso, const QString& exportado)
 {
     TDM dm(silencioso, silencioso);
     ExportacaoEvarda run(dm, silencioso);
@@ -196,17 +242,20 @@ Passos MedePassos(Silencioso& silencioso)
     const int colunas = int(consulta.colunas().size());
     LinhasPendentes pendentes;
     LinhaConsulta valores(std::size_t(colunas), std::nullopt);
+    fb::LinhaBruta bruta;
     LinhaMontada montada;
     auto t1 = Relogio::now();
     passos.busca += Segundos(t0, t1);
     for (;;) {
         t0 = Relogio::now();
-        const bool linha = consulta.proxima();
-        if (linha)
-            for (int i = 0; i < colunas; ++i) valores[std::size_t(i)] = consulta.valor(i);
+        const bool linha = consulta.proxima(bruta);
         t1 = Relogio::now();
         passos.busca += Segundos(t0, t1);
         if (!linha) break;
+        for (int i = 0; i < colunas; ++i) valores[std::size_t(i)] = consulta.valor(bruta, i);
+        t0 = t1;
+        t1 = Relogio::now();
+        passos.valores += Segundos(t0, t1);
         const quint32 grupo = grupos.grupoDe(valores);
         const fb::Valor& lado = valores[std::size_t(operacao)];
         if (lado != QLatin1String("D") && lado != QLatin1String("C")) continue;
@@ -218,10 +267,7 @@ Passos MedePassos(Silencioso& silencioso)
     }
 
     t0 = Relogio::now();
-    const std::vector<quint32> ordem = grupos.ordem();
-    std::vector<quint32> posicao(ordem.size());
-    for (quint32 i = 0; i < ordem.size(); ++i) posicao[ordem[i]] = i;
-    pendentes.ordena(posicao);
+    pendentes.ordena(grupos.ordem());
     passos.ordenacao = Segundos(t0, Relogio::now());
     passos.bytesSpill = pendentes.bytesGravados();
 
@@ -231,18 +277,25 @@ Passos MedePassos(Silencioso& silencioso)
     QByteArray linha;
     QList<CaractereSubstituido> substituidos;
     QStringList mensagens;
-    for (const LinhasPendentes::Entrada& entrada : pendentes.entradas()) {
+    for (;;) {
         t0 = Relogio::now();
-        pendentes.le(entrada, linha, substituidos, mensagens);
+        const bool lida = pendentes.proxima(linha, substituidos, mensagens);
         t1 = Relogio::now();
-        arquivo.escreveLinha(linha, std::move(substituidos));
         passos.leituraSpill += Segundos(t0, t1);
+        if (!lida) break;
+        arquivo.escreveLinha(linha, std::move(substituidos));
         passos.gravacaoFinal += Segundos(t1, Relogio::now());
     }
     t0 = Relogio::now();
     arquivo.conclui();
     passos.gravacaoFinal += Segundos(t0, Relogio::now());
     passos.bytesFinal = quint64(QFileInfo(caminho).size());
+
+    t0 = Relogio::now();
+    const ResultadoVerificacao verificacao =
+        VerificaArquivoExportacao(exportado, QStringLiteral("999"), [](const ProblemaArquivo&) {});
+    passos.verificacao = Segundos(t0, Relogio::now());
+    if (!verificacao.lido || verificacao.problemas != 0) Falha(QStringLiteral("the exported file does not check"));
     return passos;
 }
 
@@ -273,8 +326,12 @@ int main(int argc, char** argv)
     constexpr int Rodadas = 3;
     std::vector<double> exportacoes, buscas;
     long long lidas = 0;
+    // A folder of its own for each round, so that no earlier output waits
+    // to be written back meanwhile; the last one stays for the check.
+    std::optional<QTemporaryDir> saida;
     for (int rodada = 1; rodada <= Rodadas; ++rodada) {
-        exportacoes.push_back(TempoExportacao(silencioso));
+        saida.emplace();
+        exportacoes.push_back(TempoExportacao(silencioso, saida->path()));
         buscas.push_back(TempoBusca(silencioso, sql, lidas));
         std::printf("round %d: export %7.2f s  fetch %7.2f s  export / fetch %5.2f\n", rodada, exportacoes.back(),
                     buscas.back(), exportacoes.back() / buscas.back());
@@ -293,16 +350,24 @@ int main(int argc, char** argv)
     std::printf("inconsistency lines    %8d (last round)\n", silencioso.inconsistencias / Rodadas);
     for (const QString& tempo : silencioso.tempos) std::printf("%s\n", qPrintable(tempo));
 
-    const Passos passos = MedePassos(silencioso);
+    const Passos passos = MedePassos(silencioso, QDir(saida->path()).filePath(QStringLiteral("BALANCOGERAL.TXT")));
     std::printf("record 100 step by step, one thread:\n");
     std::printf("  fetch                %8.2f s\n", passos.busca);
+    std::printf("  values               %8.2f s\n", passos.valores);
     std::printf("  rendering            %8.2f s\n", passos.renderizacao);
     std::printf("  spill write          %8.2f s\n", passos.gravacaoSpill);
     std::printf("  ordering             %8.2f s\n", passos.ordenacao);
     std::printf("  spill read           %8.2f s\n", passos.leituraSpill);
     std::printf("  final write          %8.2f s\n", passos.gravacaoFinal);
+    std::printf("  check of the file    %8.2f s\n", passos.verificacao);
     std::printf("  spill %llu bytes, record-100 lines %llu bytes: %.1f %%\n",
                 static_cast<unsigned long long>(passos.bytesSpill), static_cast<unsigned long long>(passos.bytesFinal),
                 100.0 * double(passos.bytesSpill) / double(std::max<quint64>(passos.bytesFinal, 1)));
+
+    std::printf("cancel answered (asked for -> run ended):\n");
+    for (const auto& [ponto, nome] : {std::pair{PontoCancelamento::Abertura, "record 100 opening (count, statement)"},
+                                      std::pair{PontoCancelamento::MeioDaBusca, "half the rows fetched"},
+                                      std::pair{PontoCancelamento::MeioDaEscrita, "half the lines written"}})
+        std::printf("  %-38s %6.3f s\n", nome, LatenciaCancelamento(silencioso, ponto));
     return 0;
 }

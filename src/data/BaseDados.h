@@ -81,6 +81,9 @@ public:
     QString Retorna_Entidade2(const QString& campo, int entidade);
 
     Dialogos& dialogos() { return dialogos_; }
+    // Where and how Conexao attaches, for an attachment of one's own (one
+    // that another thread may use meanwhile).
+    fb::OpcoesConexao opcoesHost() { return preConexaoHost(); }
 
 private:
     fb::OpcoesConexao preConexaoHost();

@@ -18,6 +18,10 @@
 namespace qarpa {
 namespace {
 
+// Lines written at once: few system calls, and a reader following the file
+// gets it in large pieces.
+constexpr qsizetype BlocoGravacao = 1 << 20;
+
 std::filesystem::path Caminho(const QString& nome)
 {
     return std::filesystem::path(nome.toStdU16String());
@@ -78,9 +82,10 @@ ArquivoExportacao::ArquivoExportacao(const QString& caminhoFinal) : caminhoFinal
     for (int tentativa = 0; tentativa < 10; ++tentativa) {
         const QString sufixo = QString::number(QRandomGenerator::global()->generate(), 16);
         temporario_.setFileName(caminhoFinal_ + QStringLiteral(".tmp-") + sufixo);
-        if (temporario_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (temporario_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
             Trava(temporario_.handle());
             RemoveTemporariosAbandonados(caminhoFinal_, temporario_.fileName());
+            bloco_.reserve(BlocoGravacao + TamanhoRegistro + 2);
             return;
         }
         if (!temporario_.exists())
@@ -122,10 +127,27 @@ void ArquivoExportacao::escreveLinha(QByteArrayView linha, QList<CaractereSubsti
         s.linha = numero;
         substituidos_.append(s);
     }
-    errno = 0;
-    if (temporario_.write(linha.data(), linha.size()) != linha.size() || temporario_.write("\r\n", 2) != 2)
-        throw ErroGravacao(temporario_, errno);
+    bloco_.append(linha);
+    bloco_.append("\r\n", 2);
     linhas_ = numero;
+    if (bloco_.size() >= BlocoGravacao) descarrega();
+}
+
+void ArquivoExportacao::descarrega()
+{
+    errno = 0;
+    const qint64 escritos = temporario_.write(bloco_);
+    const int erro = errno;
+    if (escritos == bloco_.size()) {
+        gravados_ += escritos;
+        bloco_.resize(0);
+        if (aoGravar_) aoGravar_(gravados_);
+        return;
+    }
+    // What did reach the file leaves the block, so that abandoning the file
+    // does not write it twice.
+    if (escritos > 0) bloco_.remove(0, escritos);
+    throw ErroGravacao(temporario_, erro);
 }
 
 void ArquivoExportacao::conclui()
@@ -136,9 +158,7 @@ void ArquivoExportacao::conclui()
 
 void ArquivoExportacao::poeNoLugar()
 {
-    errno = 0;
-    if (!temporario_.flush())
-        throw ErroGravacao(temporario_, errno);
+    descarrega();
     temporario_.close();
     if (QFile::exists(caminhoFinal_)) {
         const QString anterior = caminhoFinal_ + QStringLiteral(".anterior");
@@ -179,6 +199,9 @@ QString ArquivoExportacao::desfaz()
 QString ArquivoExportacao::abandona(const QString& nomeIncompleto)
 {
     finalizado_ = true;
+    // The lines written so far are kept, as far as the disk takes them.
+    if (temporario_.isOpen() && !bloco_.isEmpty()) temporario_.write(bloco_);
+    bloco_.clear();
     temporario_.close();
     const QString destino =
         nomeIncompleto.isEmpty() ? caminhoFinal_ + QStringLiteral(".incompleto") : nomeIncompleto;

@@ -2,11 +2,14 @@
 // The export file being written: Windows-1252 lines of 1200 characters, each
 // ended by CR LF. It is written under a temporary name in the destination
 // folder, so that a file of the final name stays intact until the run ends.
+// Lines gather in memory and reach the file a block at a time.
 #include "export/LayoutRegistro.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace qarpa {
 
@@ -35,6 +38,10 @@ public:
     // characters written as "?", their line number filled in here.
     void escreveLinha(QByteArrayView linha, QList<CaractereSubstituido> substituidos);
 
+    // Called with the file's size each time a block has reached it (not
+    // when the file is abandoned), so that a reader may follow the writing.
+    void aoGravar(std::function<void(qint64)> gravados) { aoGravar_ = std::move(gravados); }
+
     int linhas() const { return linhas_; }
     const QList<CaractereSubstituido>& substituidos() const { return substituidos_; }
     QString caminhoTemporario() const { return temporario_.fileName(); }
@@ -56,9 +63,15 @@ public:
     QString abandona(const QString& nomeIncompleto = QString());
 
 private:
+    // Writes the gathered lines; raises ErroArquivo when the write fails.
+    void descarrega();
+
     QString caminhoFinal_;
     QString caminhoAnterior_;  // the earlier file kept aside, while one is
     QFile temporario_;
+    QByteArray bloco_;   // lines not yet in the file
+    qint64 gravados_ = 0;  // bytes in the file
+    std::function<void(qint64)> aoGravar_;
     int linhas_ = 0;
     bool finalizado_ = false;
     QList<CaractereSubstituido> substituidos_;

@@ -12,8 +12,11 @@ constexpr std::size_t LinhasPorLote = 512;
 
 }  // namespace
 
-ConsumidorLinhas::ConsumidorLinhas(Consumo consome)
-    : consome_(std::move(consome)), fila_(LotesEmCirculacao, LinhasPorLote), trabalhador_([this] { consomeLotes(); })
+ConsumidorLinhas::ConsumidorLinhas(fb::Comando& consulta, Consumo consome)
+    : consulta_(consulta),
+      consome_(std::move(consome)),
+      fila_(LotesEmCirculacao, LinhasPorLote),
+      trabalhador_([this] { consomeLotes(); })
 {
 }
 
@@ -27,8 +30,15 @@ ConsumidorLinhas::~ConsumidorLinhas()
 void ConsumidorLinhas::consomeLotes()
 {
     try {
+        // Values are made here, reading only the statement's description
+        // while the other thread fetches.
+        const int colunas = int(consulta_.colunas().size());
+        LinhaConsulta valores(std::size_t(colunas), std::nullopt);
         while (LoteLinhas* lote = fila_.cheio()) {
-            for (std::size_t i = 0; i < lote->quantidade; ++i) consome_(lote->linhas[i]);
+            for (std::size_t i = 0; i < lote->quantidade; ++i) {
+                for (int c = 0; c < colunas; ++c) valores[std::size_t(c)] = consulta_.valor(lote->linhas[i], c);
+                consome_(valores);
+            }
             fila_.devolve(lote);
         }
     } catch (...) {
@@ -37,20 +47,18 @@ void ConsumidorLinhas::consomeLotes()
     }
 }
 
-void ConsumidorLinhas::acrescenta(const fb::Comando& consulta)
+bool ConsumidorLinhas::busca()
 {
     if (!enchendo_) {
         enchendo_ = fila_.vazio();
         if (!enchendo_) relancaFalha();
     }
-    LinhaConsulta& linha = enchendo_->linhas[enchendo_->quantidade];
-    const int colunas = int(consulta.colunas().size());
-    linha.resize(std::size_t(colunas));
-    for (int i = 0; i < colunas; ++i) linha[std::size_t(i)] = consulta.valor(i);
+    if (!consulta_.proxima(enchendo_->linhas[enchendo_->quantidade])) return false;
     if (++enchendo_->quantidade == enchendo_->linhas.size()) {
         fila_.entrega(enchendo_);
         enchendo_ = nullptr;
     }
+    return true;
 }
 
 void ConsumidorLinhas::conclui()

@@ -1,9 +1,12 @@
 #pragma once
 // Fetching and consuming a statement's rows at the same time: the calling
-// thread copies each row out of the cursor and a thread of its own consumes
-// the copies in fetch order. A failure on either side stops both; the
-// consumer's exception reaches the calling thread unchanged.
+// thread fetches each row, as the engine delivers it, straight into a batch,
+// and a thread of its own makes the rows' values and consumes them in fetch
+// order. The fetching side adds little to the engine's work (it reads the
+// blobs, which need the attachment). A failure on either side stops both;
+// the consumer's exception reaches the calling thread unchanged.
 #include "export/FilaLinhas.h"
+#include "export/LinhaConsulta.h"
 
 #include <exception>
 #include <functional>
@@ -15,18 +18,19 @@ class ConsumidorLinhas {
 public:
     using Consumo = std::function<void(const LinhaConsulta&)>;
 
-    // Starts the consuming thread. `consome` runs there only, for one row at
-    // a time; it must touch nothing that the calling thread uses meanwhile.
-    explicit ConsumidorLinhas(Consumo consome);
+    // Starts the consuming thread for the rows of `consulta`, executed.
+    // `consome` runs there only, for one row at a time; it must touch
+    // nothing that the calling thread uses meanwhile.
+    ConsumidorLinhas(fb::Comando& consulta, Consumo consome);
     // Stops and joins the consumer when conclui() was not reached (the fetch
     // failed or was cancelled): rows not yet consumed are dropped.
     ~ConsumidorLinhas();
     ConsumidorLinhas(const ConsumidorLinhas&) = delete;
     ConsumidorLinhas& operator=(const ConsumidorLinhas&) = delete;
 
-    // Hands over a copy of the statement's current row. Rethrows the
-    // consumer's exception once it has failed.
-    void acrescenta(const fb::Comando& consulta);
+    // Fetches the statement's next row for the consumer; false after the
+    // last one. Rethrows the consumer's exception once it has failed.
+    bool busca();
     // Waits until every row handed over is consumed; rethrows the consumer's
     // exception if it failed.
     void conclui();
@@ -35,6 +39,7 @@ private:
     void consomeLotes();
     [[noreturn]] void relancaFalha();
 
+    fb::Comando& consulta_;
     Consumo consome_;
     FilaLinhas fila_;
     LoteLinhas* enchendo_ = nullptr;

@@ -30,6 +30,7 @@ void ExportacaoEvarda::iniciaEstado(const ParametrosExportacao& novos) {
     Sequencia = 0;
     SequenciaContabil = 0;
     Arquivo.reset();
+    verificacao_.reset();
     tiposFeitos = 0;
     mensagemFinal_.clear();
     estadoArquivo_.clear();
@@ -86,7 +87,9 @@ ResultadoExportacao ExportacaoEvarda::executa(const ParametrosExportacao& novos)
     } catch (const std::exception& erro) {
         return falhou(QString::fromUtf8(erro.what()));
     }
-    VerificaArquivoGerado(*this, QDir(parametros.pasta).filePath(NomeArquivoReferencia(Referencia)));
+    const VerificacaoSimultanea::Resultado verificado = verificacao_->conclui();
+    verificacao_.reset();
+    VerificaArquivoGerado(*this, verificado);
 
     if (ErrorGeral) {
         caixa(QStringLiteral("ERRO"), QStringLiteral("Existem Arquivos Gerados com Erro!"), Icone::Erro);
@@ -113,6 +116,9 @@ void ExportacaoEvarda::escreveArquivo() {
     }
 
     Arquivo = std::make_unique<ArquivoExportacao>(QDir(parametros.pasta).filePath(periodo.nomeArquivo));
+    verificacao_ = std::make_unique<VerificacaoSimultanea>(Arquivo->caminhoTemporario(), periodo.nomeArquivo,
+                                                           Referencia, ProblemasNoMemo);
+    Arquivo->aoGravar([verificacao = verificacao_.get()](qint64 tamanho) { verificacao->avanca(tamanho); });
     Registro_000(*this);
     Registro_010(*this);
     Registro_020(*this);
@@ -150,6 +156,7 @@ void ExportacaoEvarda::reportaSubstituidos() {
 // The message says what became of the file and of the stored number.
 ResultadoExportacao ExportacaoEvarda::falhou(const QString& mensagem) {
     if (temLinhaStatus_) observador.statusFalhou();
+    verificacao_.reset();
     if (Arquivo) {
         const QString mantido = Arquivo->abandona();
         Arquivo.reset();

@@ -12,6 +12,7 @@
 namespace qarpa {
 
 class TDM;
+class VerificacaoSimultanea;
 
 struct ParametrosExportacao {
     QString itemReferencia;   // the chosen period item, e.g. "401 - 1º QUADRIMESTRE"; its first three characters are the code
@@ -80,6 +81,8 @@ private:
     void reportaSubstituidos();
     ResultadoExportacao falhou(const QString& mensagem);
 
+    // The check of the file, following its writing from its creation on.
+    std::unique_ptr<VerificacaoSimultanea> verificacao_;
     QString mensagemFinal_;
     QString estadoArquivo_;  // what a failure left of the file, for its message
     bool temLinhaStatus_ = false;  // a status row exists that a failure marks

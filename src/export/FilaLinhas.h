@@ -3,7 +3,7 @@
 // that consumes them, in batches. A fixed set of batches goes round between
 // the two sides, so memory stays flat whatever the statement's size and the
 // rows' storage is reused.
-#include "export/LinhaConsulta.h"
+#include "data/firebird/Comando.h"
 
 #include <condition_variable>
 #include <cstddef>
@@ -14,7 +14,7 @@
 namespace qarpa {
 
 struct LoteLinhas {
-    std::vector<LinhaConsulta> linhas;  // the first `quantidade` hold rows
+    std::vector<fb::LinhaBruta> linhas;  // the first `quantidade` hold rows
     std::size_t quantidade = 0;
 };
 

@@ -11,19 +11,21 @@
 namespace qarpa {
 namespace {
 
-// Encoding of a line: its Windows-1252 bytes, a run of four or more of one
-// byte as Repeticao, the byte and the count, a byte below Mensagem + 1 as
-// Literal and the byte. Each character written as "?" follows as
-// Substituido, its position and its UTF-16 unit in two bytes each; each memo
-// message as Mensagem, its length in two bytes and its UTF-16 bytes. The
-// conversion happens here, on the rendering side, so that reading back is
-// filling and copying bytes.
+// Encoding of a line, after its encoded length in four bytes: its
+// Windows-1252 bytes, a run of four or more of one byte as Repeticao, the
+// byte and the count, a byte below Mensagem + 1 as Literal and the byte.
+// Each character written as "?" follows as Substituido, its position and its
+// UTF-16 unit in two bytes each; each memo message as Mensagem, its length in
+// two bytes and its UTF-16 bytes. The conversion happens here, on the
+// rendering side, so that reading back is filling and copying bytes.
 constexpr char Repeticao = 0x00;
 constexpr char Literal = 0x01;
 constexpr char Substituido = 0x02;
 constexpr char Mensagem = 0x03;
-constexpr qsizetype BlocoEscrita = 1 << 20;
-constexpr quint64 JanelaLeitura = 1 << 18;
+// Past this many bytes held in memory, the lines go to the file. More makes
+// longer stretches, so fewer and larger reads back.
+constexpr qsizetype LimiteEmMemoria = 8 << 20;
+constexpr qsizetype BytesTamanho = sizeof(quint32);
 
 void AcrescentaDois(QByteArray& saida, char16_t valor)
 {
@@ -123,6 +125,12 @@ void Decodifica(const char* p, const char* fim, QByteArray& linha, QList<Caracte
     linha.resize(tamanho);
 }
 
+[[noreturn]] void FalhaGravacao(const QFile& arquivo)
+{
+    throw ErroArquivo(QStringLiteral("Erro ao gravar o arquivo temporário %1: %2")
+                          .arg(arquivo.fileName(), arquivo.errorString()));
+}
+
 }  // namespace
 
 LinhasPendentes::LinhasPendentes() : arquivo_(QDir::tempPath() + QStringLiteral("/qarpa-registro100-XXXXXX"))
@@ -130,56 +138,84 @@ LinhasPendentes::LinhasPendentes() : arquivo_(QDir::tempPath() + QStringLiteral(
     if (!arquivo_.open())
         throw ErroArquivo(QStringLiteral("Não foi possível criar o arquivo temporário %1: %2")
                               .arg(arquivo_.fileTemplate(), arquivo_.errorString()));
-    pendente_.reserve(BlocoEscrita + 8 * TamanhoRegistro);
+    bloco_.reserve(LimiteEmMemoria + 8 * TamanhoRegistro);
 }
 
 void LinhasPendentes::acrescenta(quint32 grupo, bool credito, const QString& linha, const QStringList& mensagens)
 {
-    const qsizetype inicio = pendente_.size();
-    Codifica(pendente_, linha, mensagens);
-    const quint32 tamanho = quint32(pendente_.size() - inicio);
-    entradas_.push_back({tamanhoArquivo_ + quint64(inicio), grupo, (tamanho << 1) | (credito ? 1u : 0u)});
-    if (pendente_.size() >= BlocoEscrita) descarrega();
+    const quint32 lado = 2 * grupo + (credito ? 1u : 0u);
+    lados_ = std::max(lados_, lado + 1);
+    const qsizetype inicio = bloco_.size();
+    bloco_.resize(inicio + BytesTamanho);
+    Codifica(bloco_, linha, mensagens);
+    const quint32 tamanho = quint32(bloco_.size() - inicio - BytesTamanho);
+    std::memcpy(bloco_.data() + inicio, &tamanho, BytesTamanho);
+    pendentes_.push_back({lado, tamanho + quint32(BytesTamanho), inicio});
+    ++quantidade_;
+    if (bloco_.size() >= LimiteEmMemoria) descarrega();
 }
 
 void LinhasPendentes::descarrega()
 {
-    if (pendente_.isEmpty()) return;
-    if (arquivo_.write(pendente_) != pendente_.size())
-        throw ErroArquivo(QStringLiteral("Erro ao gravar o arquivo temporário %1: %2")
-                              .arg(arquivo_.fileName(), arquivo_.errorString()));
-    tamanhoArquivo_ += quint64(pendente_.size());
-    pendente_.resize(0);  // keeps the block allocated
+    if (pendentes_.empty()) return;
+    std::stable_sort(pendentes_.begin(), pendentes_.end(),
+                     [](const Pendente& a, const Pendente& b) { return a.lado < b.lado; });
+    agrupado_.resize(bloco_.size());
+    char* destino = agrupado_.data();
+    for (std::size_t i = 0; i < pendentes_.size(); ++i) {
+        const Pendente& linha = pendentes_[i];
+        if (i == 0 || linha.lado != pendentes_[i - 1].lado)
+            trechos_.push_back({tamanhoArquivo_ + quint64(destino - agrupado_.constData()), 0, linha.lado});
+        std::memcpy(destino, bloco_.constData() + linha.inicio, linha.tamanho);
+        destino += linha.tamanho;
+        trechos_.back().tamanho += linha.tamanho;
+    }
+    if (arquivo_.write(agrupado_) != agrupado_.size()) FalhaGravacao(arquivo_);
+    tamanhoArquivo_ += quint64(agrupado_.size());
+    bloco_.resize(0);  // both keep their memory for the next lines
+    pendentes_.clear();
 }
 
-void LinhasPendentes::ordena(const std::vector<quint32>& posicaoDoGrupo)
+void LinhasPendentes::ordena(const std::vector<quint32>& ordem)
 {
     descarrega();
-    std::stable_sort(entradas_.begin(), entradas_.end(), [&posicaoDoGrupo](const Entrada& a, const Entrada& b) {
-        const quint32 x = posicaoDoGrupo[a.grupo];
-        const quint32 y = posicaoDoGrupo[b.grupo];
-        if (x != y) return x < y;
-        return !a.credito() && b.credito();
-    });
+    if (!arquivo_.flush()) FalhaGravacao(arquivo_);
+    // The rank of each side in the writing order; a side of a group that
+    // the order lacks is not read back.
+    constexpr quint32 Ausente = ~0u;
+    std::vector<quint32> posicao(lados_, Ausente);
+    for (quint32 i = 0; i < ordem.size(); ++i)
+        for (const quint32 credito : {0u, 1u})
+            if (2 * ordem[i] + credito < posicao.size()) posicao[2 * ordem[i] + credito] = 2 * i + credito;
+    std::erase_if(trechos_, [&posicao](const Trecho& t) { return posicao[t.lado] == Ausente; });
+    std::stable_sort(trechos_.begin(), trechos_.end(),
+                     [&posicao](const Trecho& a, const Trecho& b) { return posicao[a.lado] < posicao[b.lado]; });
+    proximoTrecho_ = 0;
+    leitura_.clear();
+    cursor_ = 0;
 }
 
-void LinhasPendentes::le(const Entrada& entrada, QByteArray& linha, QList<CaractereSubstituido>& substituidos,
-                         QStringList& mensagens)
+bool LinhasPendentes::proxima(QByteArray& linha, QList<CaractereSubstituido>& substituidos, QStringList& mensagens)
 {
-    // Lines of one group lie in ascending order in the file: one read brings a
-    // window of many of them.
-    const quint64 fim = entrada.deslocamento + entrada.tamanho();
-    if (entrada.deslocamento < inicioJanela_ || fim > inicioJanela_ + quint64(leitura_.size())) {
-        const qint64 quantos = qint64(std::min<quint64>(std::max<quint64>(JanelaLeitura, entrada.tamanho()),
-                                                        tamanhoArquivo_ - entrada.deslocamento));
-        leitura_.resize(quantos);
-        if (!arquivo_.seek(qint64(entrada.deslocamento)) || arquivo_.read(leitura_.data(), quantos) != quantos)
-            throw ErroArquivo(QStringLiteral("Erro ao ler o arquivo temporário %1: %2")
-                                  .arg(arquivo_.fileName(), arquivo_.errorString()));
-        inicioJanela_ = entrada.deslocamento;
+    while (cursor_ == leitura_.size()) {
+        if (proximoTrecho_ == trechos_.size()) return false;
+        leTrecho(trechos_[proximoTrecho_++]);
     }
-    const char* p = leitura_.constData() + (entrada.deslocamento - inicioJanela_);
-    Decodifica(p, p + entrada.tamanho(), linha, substituidos, mensagens);
+    quint32 tamanho;
+    std::memcpy(&tamanho, leitura_.constData() + cursor_, BytesTamanho);
+    const char* p = leitura_.constData() + cursor_ + BytesTamanho;
+    Decodifica(p, p + tamanho, linha, substituidos, mensagens);
+    cursor_ += BytesTamanho + qsizetype(tamanho);
+    return true;
+}
+
+void LinhasPendentes::leTrecho(const Trecho& trecho)
+{
+    leitura_.resize(qsizetype(trecho.tamanho));
+    if (!arquivo_.seek(qint64(trecho.deslocamento)) || arquivo_.read(leitura_.data(), leitura_.size()) != leitura_.size())
+        throw ErroArquivo(QStringLiteral("Erro ao ler o arquivo temporário %1: %2")
+                              .arg(arquivo_.fileName(), arquivo_.errorString()));
+    cursor_ = 0;
 }
 
 }  // namespace qarpa

@@ -1,14 +1,16 @@
 // Record 100: one line per journal entry of the period, written event code by
 // event code (for the budget-law file, event code and key), debits before
-// credits. The entry statement is read once, straight from the cursor; each
-// line is rendered as it arrives, on a second thread while this one goes on
-// fetching, converted to Windows-1252 there, and waits in a temporary file
-// until its group's turn, when the two sequence numbers go in.
+// credits. The entry statement is read once, each row fetched straight into
+// the hand-over to a second thread, which makes its values and renders the
+// line while this one goes on fetching, converts it to Windows-1252, and
+// keeps it in a temporary file until its group's turn, when the two sequence
+// numbers go in.
 #include "common/Excecoes.h"
 #include "data/BaseDados.h"
 #include "data/firebird/Comando.h"
 #include "export/ConsultaLancamentos.h"
 #include "export/ConsumidorLinhas.h"
+#include "export/ContagemLancamentos.h"
 #include "export/ExportacaoEvarda.h"
 #include "export/GruposLancamento.h"
 #include "export/LicitacoesExportacao.h"
@@ -55,12 +57,7 @@ void Registro_100(ExportacaoEvarda& run)
 
     const LicitacoesExportacao licitacoes(*transacao);
     // The second bar counts the rows fetched, then the lines written.
-    int previstas = 0;
-    {
-        fb::Comando contagem(*transacao, SqlContagemLancamentos(run.Filtro));
-        contagem.executa();
-        if (contagem.proxima()) previstas = contagem.valor(0).value_or(QString()).toInt();
-    }
+    const int previstas = ContaLancamentos(run);
     run.observador.progressoLinhas(0, previstas);
     fb::Comando consulta(*transacao, SqlLancamentos(run.Referencia, run.Filtro));
     consulta.executa();
@@ -72,7 +69,7 @@ void Registro_100(ExportacaoEvarda& run)
     LinhaMontada montada;
     // Runs on the consumer's thread: grupos, montador, montada and pendentes
     // are its own until conclui(); the lookups behind montador are read-only.
-    ConsumidorLinhas renderizacao([&](const LinhaConsulta& valores) {
+    ConsumidorLinhas renderizacao(consulta, [&](const LinhaConsulta& valores) {
         const quint32 grupo = grupos.grupoDe(valores);
         const fb::Valor& lado = valores[std::size_t(operacao)];
         // Both amounts zero: counted, never written.
@@ -81,52 +78,36 @@ void Registro_100(ExportacaoEvarda& run)
         pendentes.acrescenta(grupo, lado == QLatin1String("C"), montada.linha, montada.mensagens);
     });
     int total = 0;
-    while (consulta.proxima()) {
+    while (renderizacao.busca()) {
         if (++total % LinhasEntreVerificacoes == 0) {
             run.verificaCancelamento();
             run.observador.progressoLinhas(total, std::max(previstas, total));
         }
-        renderizacao.acrescenta(consulta);
     }
     renderizacao.conclui();
     consulta.fecha();
     propria.reset();
 
-    const std::vector<quint32> ordem = grupos.ordem();
-    std::vector<quint32> posicao(ordem.size());
-    for (quint32 i = 0; i < ordem.size(); ++i) posicao[ordem[i]] = i;
-    pendentes.ordena(posicao);
-
-    const auto& entradas = pendentes.entradas();
-    const int escrever = int(entradas.size());
+    pendentes.ordena(grupos.ordem());
+    const int escrever = int(pendentes.quantidade());
     run.observador.progressoLinhas(0, escrever);
-    std::size_t proxima = 0;
+    int escritas = 0;
     QByteArray linha;
     QList<CaractereSubstituido> substituidos;
     QStringList mensagens;
-    for (const quint32 grupo : ordem) {
+    for (;;) {
         run.verificaCancelamento();
-        for (const bool credito : {false, true}) {
-            run.verificaCancelamento();
-            for (; proxima < entradas.size() && entradas[proxima].grupo == grupo &&
-                   entradas[proxima].credito() == credito;
-                 ++proxima) {
-                run.verificaCancelamento();
-                pendentes.le(entradas[proxima], linha, substituidos, mensagens);
-                EscreveNumero(linha, montador.posicaoSequencia(), ++run.Sequencia);
-                EscreveNumero(linha, montador.posicaoSequenciaContabil(), ++run.SequenciaContabil);
-                for (const QString& mensagem : mensagens) run.inconsistencia(mensagem);
-                run.Arquivo->escreveLinha(linha, std::move(substituidos));
-                if (proxima % LinhasEntreVerificacoes == 0) run.observador.progressoLinhas(int(proxima), escrever);
-            }
-        }
+        if (!pendentes.proxima(linha, substituidos, mensagens)) break;
+        EscreveNumero(linha, montador.posicaoSequencia(), ++run.Sequencia);
+        EscreveNumero(linha, montador.posicaoSequenciaContabil(), ++run.SequenciaContabil);
+        for (const QString& mensagem : mensagens) run.inconsistencia(mensagem);
+        run.Arquivo->escreveLinha(linha, std::move(substituidos));
+        if (++escritas % LinhasEntreVerificacoes == 0) run.observador.progressoLinhas(escritas, escrever);
     }
     // Every rendered line must have found its group's turn; a line left over
     // would leave a short file reported as complete.
-    if (proxima != entradas.size())
-        throw ErroArquivo(QStringLiteral("Registro 100: %1 linhas gravadas de %2 esperadas")
-                              .arg(proxima)
-                              .arg(entradas.size()));
+    if (escritas != escrever)
+        throw ErroArquivo(QStringLiteral("Registro 100: %1 linhas gravadas de %2 esperadas").arg(escritas).arg(escrever));
     run.observador.progressoLinhas(escrever, escrever);
     run.Fecha_arq(total);
 }

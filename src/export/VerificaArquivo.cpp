@@ -11,6 +11,7 @@
 #include <array>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace qarpa {
@@ -35,6 +36,35 @@ const std::array<ClasseByte, 256>& ClassesBytes()
     return classes;
 }
 
+// True when no byte is a control character nor from 0x80 to 0x9F, where
+// the five undefined ones lie: the usual line passes eight bytes at a time
+// and only the others are looked at byte by byte. With the top bit set
+// aside, a byte is suspect when the rest is below 0x20 (adding 0x60 leaves
+// the top bit clear) or when the byte is 0x7F.
+bool SoTexto(QByteArrayView bytes)
+{
+    constexpr quint64 uns = 0x0101010101010101ull;
+    constexpr quint64 altos = 0x80 * uns;
+    constexpr quint64 restos = 0x7F * uns;
+    const auto suspeitos = [](quint64 x) {
+        const quint64 controle = ~((x & restos) + 0x60 * uns) & altos;
+        const quint64 z = x ^ restos;  // a zero byte where x has 0x7F
+        const quint64 del = ~(((z & restos) + restos) | z) & altos;
+        return controle | del;
+    };
+    const char* p = bytes.data();
+    qsizetype n = bytes.size();
+    quint64 achados = 0;
+    for (; n >= 8; p += 8, n -= 8) {
+        quint64 x;
+        std::memcpy(&x, p, 8);
+        achados |= suspeitos(x);
+    }
+    quint64 x = 0x20 * uns;  // the tail in a word padded with blanks
+    std::memcpy(&x, p, std::size_t(n));
+    return (achados | suspeitos(x)) == 0;
+}
+
 // The order of the record types in a file; -1 for an unknown type.
 int OrdemDoTipo(QByteArrayView tipo)
 {
@@ -54,10 +84,15 @@ const VerificadorCampos* VerificadorDoTipo(int ordem)
 constexpr int OrdemRegistro100 = 3;
 constexpr int OrdemRegistro999 = 4;
 
+// What is read at once from a file being checked.
+constexpr qint64 BlocoLeitura = 4 << 20;
+
+}  // namespace
+
 class Verificacao {
 public:
-    Verificacao(const QString& nomeArquivo, const QString& referencia, const DestinoProblemas& destino)
-        : destino_(destino), paraLinha_([this](const ProblemaArquivo& p) { pendentes_.push_back(p); })
+    Verificacao(const QString& nomeArquivo, const QString& referencia, DestinoProblemas destino)
+        : destino_(std::move(destino)), paraLinha_([this](const ProblemaArquivo& p) { pendentes_.push_back(p); })
     {
         const QString doNome = ReferenciaDoArquivo(nomeArquivo);
         if (!referencia.isEmpty()) {
@@ -79,19 +114,22 @@ public:
 
 private:
     ProblemaArquivo naColuna(qint64 coluna, const VerificadorCampos* campos, const QString& descricao) const;
+    // The current line's record type, made text only for a problem.
+    QString registro() const { return TextoVisivel(QByteArrayView(tipo_.data(), tamanhoTipo_)); }
     void verificaBytes(QByteArrayView conteudo, const VerificadorCampos* campos);
     void verificaTamanho(QByteArrayView conteudo);
     void verificaOrdem(int ordem);
     void verificaSequenciaContabil(QByteArrayView conteudo, bool completa);
     void emite();
 
-    const DestinoProblemas& destino_;
+    DestinoProblemas destino_;
     DestinoProblemas paraLinha_;  // collects the current line's problems
     std::vector<ProblemaArquivo> pendentes_;
     PeriodoArquivo periodo_;
     qint64 linhas_ = 0;
     qint64 problemas_ = 0;
-    QString registro_;          // the current line's record type
+    std::array<char, 3> tipo_{};  // the current line's record type as read, its first bytes
+    qsizetype tamanhoTipo_ = 0;
     int ordemMaxima_ = -1;      // the latest record type in order seen so far
     QString registroMaximo_;
     qint64 linha999_ = 0;
@@ -104,7 +142,7 @@ ProblemaArquivo Verificacao::naColuna(qint64 coluna, const VerificadorCampos* ca
 {
     if (const CampoLayout* campo = campos ? campos->campoNaPosicao(coluna) : nullptr)
         return campos->problema(linhas_, coluna, *campo, descricao);
-    return {linhas_, coluna, registro_, 0, {}, descricao};
+    return {linhas_, coluna, registro(), 0, {}, descricao};
 }
 
 void Verificacao::linha(QByteArrayView bytes, bool terminaEmLf)
@@ -112,7 +150,8 @@ void Verificacao::linha(QByteArrayView bytes, bool terminaEmLf)
     ++linhas_;
     const bool cr = bytes.endsWith('\r');
     const QByteArrayView conteudo = cr ? bytes.chopped(1) : bytes;
-    registro_ = TextoVisivel(conteudo.first(std::min<qsizetype>(3, conteudo.size())));
+    tamanhoTipo_ = std::min<qsizetype>(3, conteudo.size());
+    std::copy_n(conteudo.data(), tamanhoTipo_, tipo_.data());
     if (!(cr && terminaEmLf))
         paraLinha_(naColuna(conteudo.size() + 1, nullptr, QStringLiteral("a linha não termina com CR LF")));
 
@@ -136,6 +175,7 @@ void Verificacao::linha(QByteArrayView bytes, bool terminaEmLf)
 
 void Verificacao::verificaBytes(QByteArrayView conteudo, const VerificadorCampos* campos)
 {
+    if (SoTexto(conteudo)) return;
     const std::array<ClasseByte, 256>& classes = ClassesBytes();
     int achados = 0;
     qsizetype alem = 0;  // the first byte past the listed ones
@@ -176,16 +216,16 @@ void Verificacao::verificaOrdem(int ordem)
     }
     if (linhas_ == 1 && ordem != 0) problema(QStringLiteral("o arquivo não começa com o registro 000"));
     if (ordem < 0) {
-        problema(QStringLiteral("tipo de registro desconhecido \"%1\"").arg(registro_));
+        problema(QStringLiteral("tipo de registro desconhecido \"%1\"").arg(registro()));
         return;
     }
     if (linhas_ > 1 && ordem == 0)
         problema(QStringLiteral("registro 000 fora da primeira linha"));
     else if (ordem < ordemMaxima_)
-        problema(QStringLiteral("registro %1 depois de registro %2").arg(registro_, registroMaximo_));
+        problema(QStringLiteral("registro %1 depois de registro %2").arg(registro(), registroMaximo_));
     if (ordem > ordemMaxima_) {
         ordemMaxima_ = ordem;
-        registroMaximo_ = registro_;
+        registroMaximo_ = registro();
     }
     if (ordem == OrdemRegistro999) linha999_ = linhas_;
 }
@@ -223,7 +263,7 @@ void Verificacao::termina()
     if (linhas_ == 0)
         paraLinha_({0, 0, {}, 0, {}, QStringLiteral("arquivo vazio: faltam os registros 000 e 999")});
     else if (linha999_ == 0)
-        paraLinha_({linhas_, 0, registro_, 0, {}, QStringLiteral("o arquivo não termina com o registro 999")});
+        paraLinha_({linhas_, 0, registro(), 0, {}, QStringLiteral("o arquivo não termina com o registro 999")});
     emite();
 }
 
@@ -236,7 +276,43 @@ void Verificacao::emite()
     pendentes_.clear();
 }
 
-}  // namespace
+VerificacaoEmPartes::VerificacaoEmPartes(const QString& nomeArquivo, const QString& referencia,
+                                         DestinoProblemas destino)
+    : verificacao_(std::make_unique<Verificacao>(nomeArquivo, referencia, std::move(destino)))
+{
+}
+
+VerificacaoEmPartes::~VerificacaoEmPartes() = default;
+
+void VerificacaoEmPartes::acrescenta(QByteArrayView bytes)
+{
+    qsizetype inicio = 0;
+    while (inicio < bytes.size()) {
+        const void* lf = std::memchr(bytes.data() + inicio, '\n', std::size_t(bytes.size() - inicio));
+        if (!lf) break;
+        const qsizetype fim = static_cast<const char*>(lf) - bytes.data();
+        if (resto_.isEmpty()) {
+            verificacao_->linha(bytes.sliced(inicio, fim - inicio), true);
+        } else {
+            resto_.append(bytes.sliced(inicio, fim - inicio));
+            verificacao_->linha(resto_, true);
+            resto_.clear();
+        }
+        inicio = fim + 1;
+    }
+    resto_.append(bytes.sliced(inicio));
+}
+
+ResultadoVerificacao VerificacaoEmPartes::termina()
+{
+    if (!resto_.isEmpty()) verificacao_->linha(std::exchange(resto_, QByteArray()), false);
+    verificacao_->termina();
+    ResultadoVerificacao resultado;
+    resultado.lido = true;
+    resultado.linhas = verificacao_->linhas();
+    resultado.problemas = verificacao_->problemas();
+    return resultado;
+}
 
 ResultadoVerificacao VerificaArquivoExportacao(const QString& caminho, const QString& referencia,
                                                const DestinoProblemas& destino)
@@ -248,38 +324,23 @@ ResultadoVerificacao VerificaArquivoExportacao(const QString& caminho, const QSt
         return resultado;
     }
     QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly)) {
+    if (!arquivo.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         resultado.erroLeitura = arquivo.errorString();
         return resultado;
     }
-    // A mapped file costs no copy however large it is; what cannot be
-    // mapped (an empty file, a pipe) is read.
-    QByteArray lidos;
-    QByteArrayView bytes;
-    const qint64 tamanho = arquivo.isSequential() ? 0 : arquivo.size();
-    if (const uchar* mapa = tamanho > 0 ? arquivo.map(0, tamanho) : nullptr) {
-        bytes = QByteArrayView(mapa, tamanho);
-    } else {
-        lidos = arquivo.readAll();
-        if (arquivo.error() != QFileDevice::NoError) {
+    // Read in blocks, so that memory stays flat however large the file.
+    VerificacaoEmPartes verificacao(info.fileName(), referencia, destino);
+    QByteArray bloco(BlocoLeitura, Qt::Uninitialized);
+    for (;;) {
+        const qint64 lidos = arquivo.read(bloco.data(), bloco.size());
+        if (lidos < 0) {
             resultado.erroLeitura = arquivo.errorString();
             return resultado;
         }
-        bytes = lidos;
+        if (lidos == 0) break;
+        verificacao.acrescenta(QByteArrayView(bloco.constData(), lidos));
     }
-    resultado.lido = true;
-
-    Verificacao verificacao(info.fileName(), referencia, destino);
-    for (qsizetype inicio = 0; inicio < bytes.size();) {
-        const void* lf = std::memchr(bytes.data() + inicio, '\n', std::size_t(bytes.size() - inicio));
-        const qsizetype fim = lf ? static_cast<const char*>(lf) - bytes.data() : bytes.size();
-        verificacao.linha(bytes.sliced(inicio, fim - inicio), lf != nullptr);
-        inicio = fim + 1;
-    }
-    verificacao.termina();
-    resultado.linhas = verificacao.linhas();
-    resultado.problemas = verificacao.problemas();
-    return resultado;
+    return verificacao.termina();
 }
 
 }  // namespace qarpa

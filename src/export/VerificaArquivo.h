@@ -5,7 +5,10 @@
 // name against period, each with its line, column, record type and field.
 #include "export/ProblemaArquivo.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <memory>
 
 namespace qarpa {
 
@@ -14,6 +17,29 @@ struct ResultadoVerificacao {
     QString erroLeitura;   // why, when it could not be read
     qint64 linhas = 0;
     qint64 problemas = 0;  // how many were handed to the destination
+};
+
+class Verificacao;
+
+// The same check on a file handed over in pieces as it is read or written;
+// a line may be split anywhere between two pieces.
+class VerificacaoEmPartes {
+public:
+    // `nomeArquivo` is the file's name as it is meant to be (it tells the period).
+    VerificacaoEmPartes(const QString& nomeArquivo, const QString& referencia, DestinoProblemas destino);
+    ~VerificacaoEmPartes();
+    VerificacaoEmPartes(const VerificacaoEmPartes&) = delete;
+    VerificacaoEmPartes& operator=(const VerificacaoEmPartes&) = delete;
+
+    // The next bytes of the file.
+    void acrescenta(QByteArrayView bytes);
+    // The end of the file: its last line when it lacks the LF, then what the
+    // file as a whole lacks.
+    ResultadoVerificacao termina();
+
+private:
+    std::unique_ptr<Verificacao> verificacao_;
+    QByteArray resto_;  // a line begun in an earlier piece
 };
 
 // Checks the file at `caminho`. `referencia` is the period code the file is

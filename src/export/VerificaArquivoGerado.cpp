@@ -1,31 +1,20 @@
 #include "export/VerificaArquivoGerado.h"
 
 #include "export/ExportacaoEvarda.h"
-#include "export/VerificaArquivo.h"
 
 namespace qarpa {
-namespace {
 
-// A writer fault tends to repeat on every line; past this many the memo
-// gets a count instead.
-constexpr qint64 ProblemasNoMemo = 50;
-
-}  // namespace
-
-void VerificaArquivoGerado(ExportacaoEvarda& run, const QString& caminho)
+void VerificaArquivoGerado(ExportacaoEvarda& run, const VerificacaoSimultanea::Resultado& resultado)
 {
     const QString prefixo = QString::fromUtf8(PrefixoProblemaArquivoGerado);
-    qint64 listados = 0;
-    const ResultadoVerificacao resultado =
-        VerificaArquivoExportacao(caminho, run.Referencia, [&](const ProblemaArquivo& problema) {
-            if (++listados <= ProblemasNoMemo) run.inconsistencia(prefixo + TextoProblema(problema));
-        });
-    if (!resultado.lido)
+    for (const ProblemaArquivo& problema : resultado.problemas) run.inconsistencia(prefixo + TextoProblema(problema));
+    const ResultadoVerificacao& verificacao = resultado.verificacao;
+    if (!verificacao.lido)
         run.inconsistencia(prefixo + QStringLiteral("não foi possível relê-lo para a verificação (%1)")
-                                         .arg(resultado.erroLeitura));
-    else if (resultado.problemas > ProblemasNoMemo)
+                                         .arg(verificacao.erroLeitura));
+    else if (verificacao.problemas > ProblemasNoMemo)
         run.inconsistencia(prefixo + QStringLiteral("mais %1 problemas não listados")
-                                         .arg(resultado.problemas - ProblemasNoMemo));
+                                         .arg(verificacao.problemas - ProblemasNoMemo));
 }
 
 }  // namespace qarpa

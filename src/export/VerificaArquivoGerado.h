@@ -1,7 +1,8 @@
 #pragma once
-// The run's own file, checked once it is in place. A problem found there is
-// a fault of the writer: it goes to the memo and marks the run in error.
-#include <QString>
+// The run's own file, checked while it is written and finished once it is in
+// place. A problem found there is a fault of the writer: it goes to the memo
+// and marks the run in error.
+#include "export/VerificacaoSimultanea.h"
 
 namespace qarpa {
 
@@ -10,6 +11,11 @@ class ExportacaoEvarda;
 // Memo lines of the problems start with this text.
 inline constexpr char PrefixoProblemaArquivoGerado[] = "Problema no arquivo gerado: ";
 
-void VerificaArquivoGerado(ExportacaoEvarda& run, const QString& caminho);
+// A writer fault tends to repeat on every line; past this many the memo
+// gets a count instead (the check keeps this many).
+inline constexpr qint64 ProblemasNoMemo = 50;
+
+// The memo lines of a finished check.
+void VerificaArquivoGerado(ExportacaoEvarda& run, const VerificacaoSimultanea::Resultado& resultado);
 
 }  // namespace qarpa

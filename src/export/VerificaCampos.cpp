@@ -5,6 +5,8 @@
 
 #include <QDate>
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 
 namespace qarpa {
 namespace {
@@ -16,6 +18,26 @@ int Numero(QByteArrayView digitos)
     int valor = 0;
     for (char byte : digitos) valor = valor * 10 + (byte - '0');
     return valor;
+}
+
+constexpr qsizetype PalavrasLinha = (TamanhoRegistro + 7) / 8;
+
+quint64 Palavra(const char* bytes)
+{
+    quint64 palavra;
+    std::memcpy(&palavra, bytes, 8);
+    return palavra;
+}
+
+// The 0x80 bit of each byte of x that is not an ASCII digit.
+quint64 NaoDigitos(quint64 x)
+{
+    constexpr quint64 uns = 0x0101010101010101ull;
+    constexpr quint64 restos = 0x7F * uns;
+    const quint64 y = x & restos;
+    // With the top bit aside: below "0" when adding 0x50 stays under 0x80,
+    // above "9" when adding 0x46 reaches it.
+    return (x | ~(y + 0x50 * uns) | (y + 0x46 * uns)) & 0x80 * uns;
 }
 
 bool DataValida(QByteArrayView ddmmaaaa)
@@ -44,12 +66,28 @@ QString DescreveByte(char byte)
 
 VerificadorCampos::VerificadorCampos(const LayoutRegistro& layout) : layout_(layout)
 {
+    QByteArray modelo(PalavrasLinha * 8, '\0'), fixa(PalavrasLinha * 8, '\0'), digitos(PalavrasLinha * 8, '\0');
     for (const CampoLayout& campo : layout.campos) {
         Regra regra{&campo, {}};
-        if (campo.origem.tipo == OrigemCampo::Tipo::Constante)
+        const qsizetype inicio = campo.posicao - 1;
+        if (campo.origem.tipo == OrigemCampo::Tipo::Constante) {
             regra.constante =
                 RenderizaCampo(campo.tipo, QString::fromUtf8(campo.origem.conteudo), campo.tamanho).toLatin1();
+            modelo.replace(inicio, regra.constante.size(), regra.constante);
+            fixa.replace(inicio, regra.constante.size(), QByteArray(regra.constante.size(), '\xFF'));
+        } else if (campo.origem.tipo == OrigemCampo::Tipo::NumeroLinha) {
+            numeroLinha_ = &campo;
+        } else if (campo.tipo == TipoCampoLayout::I || campo.tipo == TipoCampoLayout::V ||
+                   campo.tipo == TipoCampoLayout::D) {
+            digitos.replace(inicio, campo.tamanho, QByteArray(campo.tamanho, '\x80'));
+            if (campo.tipo == TipoCampoLayout::D) datas_.push_back(&campo);
+        }
         regras_.push_back(std::move(regra));
+    }
+    for (qsizetype i = 0; i < PalavrasLinha; ++i) {
+        modelo_.push_back(Palavra(modelo.constData() + 8 * i));
+        mascaraFixa_.push_back(Palavra(fixa.constData() + 8 * i));
+        mascaraDigitos_.push_back(Palavra(digitos.constData() + 8 * i));
     }
 }
 
@@ -68,11 +106,6 @@ const CampoLayout* VerificadorCampos::campoNaPosicao(qint64 posicao) const
     return nullptr;
 }
 
-QByteArrayView VerificadorCampos::trecho(QByteArrayView linha, const CampoLayout& campo)
-{
-    return linha.sliced(campo.posicao - 1, campo.tamanho);
-}
-
 ProblemaArquivo VerificadorCampos::problema(qint64 numeroLinha, qint64 coluna, const CampoLayout& campo,
                                             const QString& descricao) const
 {
@@ -80,8 +113,31 @@ ProblemaArquivo VerificadorCampos::problema(qint64 numeroLinha, qint64 coluna, c
             descricao};
 }
 
+bool VerificadorCampos::conforme(QByteArrayView linha, qint64 numeroLinha) const
+{
+    static_assert(TamanhoRegistro % 8 == 0, "a line is whole words");
+    quint64 desvios = 0;
+    for (qsizetype i = 0; i < PalavrasLinha; ++i) {
+        const quint64 x = Palavra(linha.data() + 8 * i);
+        desvios |= ((x ^ modelo_[i]) & mascaraFixa_[i]) | (NaoDigitos(x) & mascaraDigitos_[i]);
+    }
+    if (desvios != 0) return false;
+    for (const CampoLayout* data : datas_)
+        if (!DataValida(trecho(linha, *data))) return false;
+    if (!numeroLinha_) return true;
+    // The number zero-filled to the field, its leftmost digits when wider.
+    char numero[24];
+    const int digitos = int(std::to_chars(numero, numero + sizeof numero, numeroLinha).ptr - numero);
+    const int tamanho = numeroLinha_->tamanho;
+    const QByteArrayView texto = trecho(linha, *numeroLinha_);
+    const int zeros = std::max(tamanho - digitos, 0);
+    return std::all_of(texto.begin(), texto.begin() + zeros, [](char c) { return c == '0'; }) &&
+           std::memcmp(texto.data() + zeros, numero, std::size_t(tamanho - zeros)) == 0;
+}
+
 void VerificadorCampos::verifica(QByteArrayView linha, qint64 numeroLinha, const DestinoProblemas& destino) const
 {
+    if (conforme(linha, numeroLinha)) return;
     for (const Regra& regra : regras_) {
         const CampoLayout& campo = *regra.campo;
         const QByteArrayView texto = trecho(linha, campo);

@@ -23,7 +23,10 @@ public:
     // The field holding a position of the line (from 1), or null.
     const CampoLayout* campoNaPosicao(qint64 posicao) const;
     // The bytes of a field in a line of TamanhoRegistro bytes.
-    static QByteArrayView trecho(QByteArrayView linha, const CampoLayout& campo);
+    static QByteArrayView trecho(QByteArrayView linha, const CampoLayout& campo)
+    {
+        return QByteArrayView(linha.data() + campo.posicao - 1, campo.tamanho);
+    }
 
     // Checks a line of exactly TamanhoRegistro bytes, line `numeroLinha` of its file.
     void verifica(QByteArrayView linha, qint64 numeroLinha, const DestinoProblemas& destino) const;
@@ -38,6 +41,10 @@ private:
         QByteArray constante;  // a fixed text as the writer renders it; empty otherwise
     };
 
+    // True when the line breaks none of the rules: the whole line at once,
+    // eight bytes at a time, then the dates and the line number. Only a
+    // line that fails is looked at field by field.
+    bool conforme(QByteArrayView linha, qint64 numeroLinha) const;
     void verificaConstante(const Regra& regra, QByteArrayView texto, qint64 numeroLinha,
                            const DestinoProblemas& destino) const;
     void verificaDigitos(const CampoLayout& campo, QByteArrayView texto, qint64 numeroLinha,
@@ -45,6 +52,11 @@ private:
 
     const LayoutRegistro& layout_;
     std::vector<Regra> regras_;
+    // Per eight bytes of a line: the fixed texts where the layout has them,
+    // 0xFF over their bytes, and 0x80 over the bytes that must be digits.
+    std::vector<quint64> modelo_, mascaraFixa_, mascaraDigitos_;
+    std::vector<const CampoLayout*> datas_;
+    const CampoLayout* numeroLinha_ = nullptr;
 };
 
 // A byte as messages show it: the character when it is printable ASCII,

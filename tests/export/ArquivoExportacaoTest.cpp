@@ -2,14 +2,15 @@
 #include "export/ArquivoExportacao.h"
 #include "export/ErroLayout.h"
 #include "export/Layouts.h"
+#include "../fixtures/SistemaPequeno.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <sys/file.h>
 
 namespace qarpa {
@@ -180,6 +181,33 @@ TEST_F(ExportFile, AbandonsUnderTheGivenNameOrWhenDestroyedUnfinished)
     EXPECT_EQ(Arquivos().size(), 2);
 }
 
+// A reader may follow the writing: each report is the size the file has
+// then, a block of lines at a time and once more when it is put in place;
+// an abandoned file reports nothing more.
+TEST_F(ExportFile, TellsItsSizeEachTimeLinesReachTheFile)
+{
+    std::vector<std::pair<qint64, qint64>> relatos;  // reported, on disk then
+    ArquivoExportacao arquivo(final);
+    arquivo.aoGravar([&](qint64 tamanho) {
+        relatos.emplace_back(tamanho, QFileInfo(arquivo.caminhoTemporario()).size());
+    });
+    constexpr int quantidade = 2000;
+    for (int i = 0; i < quantidade; ++i) arquivo.escreveLinha(Linha(QString::number(i)));
+    ASSERT_GE(relatos.size(), 2u);
+    arquivo.conclui();
+    for (const auto& [relatado, emDisco] : relatos) EXPECT_EQ(relatado, emDisco);
+    EXPECT_TRUE(std::is_sorted(relatos.begin(), relatos.end()));
+    EXPECT_EQ(relatos.back().first, qint64(quantidade) * (TamanhoRegistro + 2));
+
+    relatos.clear();
+    ArquivoExportacao abandonado(final);
+    abandonado.aoGravar([&](qint64 tamanho) { relatos.emplace_back(tamanho, 0); });
+    abandonado.escreveLinha(Linha(QStringLiteral("parcial")));
+    abandonado.abandona();
+    EXPECT_TRUE(relatos.empty());
+    EXPECT_EQ(Le(final + QStringLiteral(".incompleto")).size(), TamanhoRegistro + 2);
+}
+
 // Runs killed before their end leave their temporary files; a new run of
 // the same file removes those that no running process holds.
 TEST_F(ExportFile, RemovesTemporaryFilesOfKilledRunsOnly)
@@ -203,13 +231,8 @@ TEST_F(ExportFile, RemovesTemporaryFilesOfKilledRunsOnly)
 TEST_F(ExportFile, FullDiskIsNamedWithItsFolder)
 {
     const QString montagem = pasta.filePath(QStringLiteral("cheio"));
-    QDir().mkpath(montagem);
-    if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", montagem}) != 0)
-        GTEST_SKIP() << "cannot mount a small file system here";
-    struct Desmonta {
-        QString pasta;
-        ~Desmonta() { QProcess::execute(QStringLiteral("umount"), {pasta}); }
-    } desmonta{montagem};
+    const teste::SistemaPequeno cheio(montagem, QStringLiteral("64k"));
+    if (!cheio.montado()) GTEST_SKIP() << "cannot mount a small file system here";
 
     try {
         ArquivoExportacao arquivo(montagem + QStringLiteral("/BALANCOGERAL.TXT"));

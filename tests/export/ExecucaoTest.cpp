@@ -4,9 +4,12 @@
 
 #include "../common/ImprimeQString.h"
 #include "common/Excecoes.h"
+#include "export/VerificaArquivo.h"
 #include "fixtures/ExecutaSqlTeste.h"
+#include "../fixtures/SistemaPequeno.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace qarpa::teste {
 namespace {
@@ -186,6 +189,75 @@ TEST_F(Execucao, CancelDuringTheRunKeepsThePartialOutputAndStoresNoSequence) {
     EXPECT_EQ(anterior.readAll(), "entregue antes");
     EXPECT_TRUE(QFile::exists(incompleto));
     EXPECT_EQ(QDir(destino).entryList(QDir::Files).size(), 2) << "no temporary file left";
+    EXPECT_EQ(sequenciaGravada("402", "1"), -1);
+}
+
+// Cancelled while record 100 is written in blocks and the file's check
+// follows: every line written so far stays in the partial output, whole and
+// in order, and nothing of the check reaches the memo.
+TEST_F(Execucao, CancelWhileTheJournalIsWrittenKeepsEveryLineWrittenSoFar) {
+    multiplicaLancamentos(10);
+    // Once the file under its temporary name has grown past two blocks, a
+    // hundred more lines are written, still short of a block, and then the
+    // user presses "Cancelar" (the run asks before each line).
+    constexpr qint64 doisBlocos = 2 << 20;
+    constexpr int maisLinhas = 100;
+    qint64 noDisco = -1;
+    int perguntas = 0;
+    gravador.cancela = [&](const QStringList&) {
+        if (noDisco < 0) {
+            const QFileInfoList temporarios = QDir(destino).entryInfoList({"2QUADRIMESTRE.TXT.tmp-*"}, QDir::Files);
+            if (temporarios.isEmpty() || temporarios.front().size() < doisBlocos) return false;
+            noDisco = temporarios.front().size();
+        }
+        return ++perguntas > maisLinhas;
+    };
+
+    EXPECT_EQ(exporta(ItemReferencia("402"), 1), ResultadoExportacao::Falhou);
+
+    ASSERT_EQ(gravador.caixas.size(), 1u);
+    EXPECT_TRUE(gravador.caixas[0].texto.contains("Operation aborted")) << gravador.caixas[0].texto.toStdString();
+    const QStringList parcial = linhas("2QUADRIMESTRE.TXT.incompleto");
+    EXPECT_EQ(parcial.size(), noDisco / (TamanhoRegistro + 2) + maisLinhas);
+    // Checked under its final name, the partial output lacks only its end.
+    QTemporaryDir copia;
+    const QString nome = copia.filePath("2QUADRIMESTRE.TXT");
+    ASSERT_TRUE(QFile::copy(destino + "/2QUADRIMESTRE.TXT.incompleto", nome));
+    QStringList problemas;
+    EXPECT_TRUE(VerificaArquivoExportacao(nome, "402", [&](const ProblemaArquivo& p) {
+                    problemas << TextoProblema(p);
+                }).lido);
+    EXPECT_EQ(problemas, QStringList{QString::fromUtf8("linha %1, registro 100: o arquivo não termina com o registro 999")
+                                         .arg(parcial.size())});
+    EXPECT_EQ(sequenciaGravada("402", "1"), -1);
+}
+
+// The disk fills up in the middle of record 100: the run fails naming the
+// full disk, keeps what fitted, and the check that followed the file is
+// dropped.
+TEST_F(Execucao, AFullDiskWhileTheJournalIsWrittenFailsAndKeepsWhatFitted) {
+    multiplicaLancamentos(10);
+    const QString montagem = raiz.filePath("cheio");
+    const SistemaPequeno cheio(montagem, "2m");
+    if (!cheio.montado()) GTEST_SKIP() << "cannot mount a small file system here";
+
+    EXPECT_EQ(exporta(ItemReferencia("402"), 1, [&](ParametrosExportacao& p) { p.pasta = montagem; }),
+              ResultadoExportacao::Falhou);
+
+    ASSERT_EQ(gravador.caixas.size(), 1u);
+    const QString texto = gravador.caixas[0].texto;
+    const QString incompleto = montagem + "/2QUADRIMESTRE.TXT.incompleto";
+    EXPECT_TRUE(texto.contains(QString::fromUtf8("espaço insuficiente em disco na pasta ") + montagem)) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QString::fromUtf8("O arquivo incompleto foi mantido em ") + incompleto)) << texto.toStdString();
+    QFile parcial(incompleto);
+    ASSERT_TRUE(parcial.open(QIODevice::ReadOnly));
+    const QList<QByteArray> linhasParciais = parcial.readAll().split('\n');
+    ASSERT_GT(linhasParciais.size(), 1000);
+    EXPECT_TRUE(linhasParciais.front().startsWith("000"));
+    // Whole lines numbered one after another: no block went in twice.
+    for (qsizetype i = 0; i + 1 < linhasParciais.size(); ++i)
+        ASSERT_EQ(linhasParciais[i].mid(3, 10).toLongLong(), i + 1) << "line " << i + 1;
+    EXPECT_EQ(QDir(montagem).entryList(QDir::Files), QStringList{"2QUADRIMESTRE.TXT.incompleto"});
     EXPECT_EQ(sequenciaGravada("402", "1"), -1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "config/AmbienteConfig.h"
 #include "export/VerificaArquivoGerado.h"
+#include "fixtures/ExecutaSqlTeste.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,6 +56,14 @@ QStringList ExecucaoTeste::linhas(const QString& nome) const {
     QStringList resultado = QString::fromLatin1(arquivo.readAll()).split(QStringLiteral("\r\n"));
     if (!resultado.isEmpty() && resultado.last().isEmpty()) resultado.removeLast();
     return resultado;
+}
+
+void ExecucaoTeste::multiplicaLancamentos(int vezes) {
+    QString sql;
+    for (int i = 0; i < vezes; ++i)
+        sql += QStringLiteral("INSERT INTO CONDIA_TCE SELECT * FROM CONDIA_TCE WHERE DATAE BETWEEN '2016-05-01' AND "
+                              "'2016-08-31';\n");
+    ExecutaSqlTeste(bancos.host, sql);
 }
 
 qint64 ExecucaoTeste::sequenciaGravada(const QString& periodo, const QString& entidade) {

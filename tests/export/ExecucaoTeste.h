@@ -23,6 +23,8 @@ public:
     // "aberto <legenda>", "fechado <n> <imagem>" and "falhou", in order.
     QStringList status;
     QStringList pastasPedidas;
+    // The second bar as it was set (done, total).
+    std::vector<std::pair<int, int>> barra;
     // Polled by the run; a cancel is asked once it answers true.
     std::function<bool(const QStringList& status)> cancela;
 
@@ -40,7 +42,7 @@ public:
     void statusFechado(int registros, const QString&, ImagemStatus imagem) override;
     void statusFalhou() override { status << QStringLiteral("falhou"); }
     void progressoTipos(int, int) override {}
-    void progressoLinhas(int, int) override {}
+    void progressoLinhas(int feitas, int total) override { barra.emplace_back(feitas, total); }
     bool cancelamentoPedido() override { return cancela && cancela(status); }
 };
 
@@ -56,6 +58,9 @@ protected:
     ResultadoExportacao exporta(const QString& item, int entidade, const std::function<void(ParametrosExportacao&)>& ajuste = {});
     // The lines of a file of `destino` without their CR LF ends (empty when absent).
     QStringList linhas(const QString& nome) const;
+    // The journal lines of the second four-month period doubled that many
+    // times over, for a record 100 written in many blocks.
+    void multiplicaLancamentos(int vezes);
     // The stored accounting sequence, or -1 when no row is stored.
     qint64 sequenciaGravada(const QString& periodo, const QString& entidade);
 

@@ -8,6 +8,7 @@
 #include "export/PessoasPeriodo.h"
 #include "fixtures/ExecutaSqlTeste.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <algorithm>
 #include <map>
@@ -21,6 +22,9 @@ public:
     std::vector<int> contagens;
     bool cancelaNaEscrita = false;  // cancels once the lines are being written, before the first group
     bool cancelaNaBusca = false;    // cancels at the first look, while rows are fetched
+    int cancelaNaPergunta = 0;      // cancels at that look (from 1), when set
+    int perguntas = 0;
+    QElapsedTimer desdeOCancelamento;
     // The second bar as it was set: it starts from zero twice, for the rows
     // fetched and then for the lines written.
     std::vector<std::pair<int, int>> barra;
@@ -34,7 +38,13 @@ public:
     void statusFalhou() override {}
     void progressoTipos(int, int) override {}
     void progressoLinhas(int feitas, int total) override { barra.emplace_back(feitas, total); }
-    bool cancelamentoPedido() override { return cancelaNaBusca || (cancelaNaEscrita && escritaIniciada()); }
+    bool cancelamentoPedido() override {
+        if (cancelaNaPergunta > 0 && ++perguntas >= cancelaNaPergunta) {
+            if (!desdeOCancelamento.isValid()) desdeOCancelamento.start();
+            return true;
+        }
+        return cancelaNaBusca || (cancelaNaEscrita && escritaIniciada());
+    }
 };
 
 // One journal line; `extras` gives further columns as SQL literals.
@@ -99,7 +109,7 @@ protected:
         run->Referencia = referencia;
         run->Ano = ano;
         run->Entidade = "0";
-        run->Filtro = referencia == "901" ? " AND A.IE = 2" : "";
+        run->Filtro = (referencia == "901" ? " AND A.IE = 2" : "") + condicaoExtra;
         run->parametros.design = design;
         run->Sequencia = 1;
         run->SequenciaContabil = 40;
@@ -121,6 +131,7 @@ protected:
     static QString campo(const QString& linha, int posicao, int tamanho) { return linha.mid(posicao - 1, tamanho); }
 
     ObservadorGravado observador;
+    QString condicaoExtra;  // appended to the run's entry filter
     std::unique_ptr<ExportacaoEvarda> run;
     QString caminho;
 };
@@ -343,6 +354,26 @@ TEST_F(Registro100, CancelamentoDuranteABusca)
     EXPECT_FALSE(observador.escritaIniciada());
     run->Arquivo->abandona(caminho);
     EXPECT_EQ(linhas().size(), 0);
+}
+
+// The count for the bar runs apart, asking about a cancel while the engine
+// counts: the cancel interrupts it, and the run's own connection is left as
+// it was for the next run.
+TEST_F(Registro100, CancelamentoDuranteAContagem)
+{
+    lanca({{81, "10", 1, 0}});
+    // A condition that keeps the engine busy for many seconds.
+    condicaoExtra = " AND (SELECT COUNT(*) FROM RDB$FIELDS F1, RDB$FIELDS F2, RDB$FIELDS F3) > 0";
+    observador.cancelaNaPergunta = 5;  // the first look is before record 100 opens
+    EXPECT_THROW(escreve("999"), Abortado);
+    EXPECT_LT(observador.desdeOCancelamento.elapsed(), 1000);
+    EXPECT_TRUE(observador.barra.empty()) << "cancelled before the fetch";
+    run->Arquivo->abandona(caminho);
+
+    condicaoExtra.clear();
+    observador = ObservadorGravado();
+    escreve("999");
+    EXPECT_EQ(linhas().size(), 1);
 }
 
 TEST_F(Registro100, CancelamentoAntesDeUmGrupo)

@@ -1,6 +1,7 @@
 // The export-file checker: every expected file of the suite is valid, and
 // each broken copy is reported at its line, column, record type and field.
 #include "../common/ImprimeQString.h"
+#include "ArquivosEsperados.h"
 #include "export/Layouts.h"
 #include "export/MontaRegistro.h"
 #include "export/VerificaArquivo.h"
@@ -14,15 +15,6 @@
 
 namespace qarpa {
 namespace {
-
-constexpr qsizetype TamanhoComFim = TamanhoRegistro + 2;  // CR LF
-
-QByteArray Esperado(const char* nome)
-{
-    QFile arquivo(QDir(QStringLiteral(QARPA_ESPERADOS)).filePath(QString::fromLatin1(nome)));
-    if (!arquivo.open(QIODevice::ReadOnly)) ADD_FAILURE() << "missing expected file " << nome;
-    return arquivo.readAll();
-}
 
 QList<QByteArray> Linhas(const QByteArray& bytes)
 {
@@ -275,6 +267,70 @@ TEST_F(Verificador, EachFaultOfABrokenCopyIsReportedWhereItIs)
         const QString caminho = grava(QString::fromLatin1(caso.salvoComo), bytes);
         EXPECT_EQ(verifica(caminho, QString::fromLatin1(caso.referencia), caso.esperados), caso.esperados);
         QFile::remove(caminho);
+    }
+}
+
+// Each byte value in a free-text, a digits-only and a blank field of a
+// record-100 line, at different places within eight bytes: what the line
+// check reports there.
+TEST_F(Verificador, EveryByteIsJudgedByTheKindOfItsField)
+{
+    struct Campo {
+        int coluna;
+        int numero;
+        std::function<QString(uchar)> problema;  // what the field itself reports, if anything
+    };
+    const std::vector<Campo> campos{
+        {100, 12, [](uchar) { return QString(); }},
+        {50, 9, [](uchar b) { return b >= '0' && b <= '9' ? QString() : QStringLiteral("em campo só de dígitos"); }},
+        {1126, 65, [](uchar b) { return b == ' ' ? QString() : QStringLiteral("onde o campo deve estar em branco"); }},
+    };
+    const QByteArray original = Esperado("1QUADRIMESTRE.TXT");
+    for (const Campo& campo : campos) {
+        for (int valor = 0; valor < 256; ++valor) {
+            const auto byte = uchar(valor);
+            if (byte == '\n') continue;  // it ends the line
+            SCOPED_TRACE(testing::Message() << "column " << campo.coluna << ", byte " << valor);
+            QByteArray bytes = original;
+            Troca(bytes, 15, campo.coluna, QByteArrayView(reinterpret_cast<const char*>(&byte), 1));
+            std::vector<Achado> esperados;
+            const auto espera = [&](const QString& trecho) {
+                esperados.push_back({15, campo.coluna, "100", campo.numero, trecho});
+            };
+            if (byte < 0x20 || byte == 0x7F) espera(QStringLiteral("caractere de controle"));
+            if (byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D)
+                espera(QStringLiteral("sem caractere no Windows-1252"));
+            if (const QString problema = campo.problema(byte); !problema.isEmpty()) espera(problema);
+            EXPECT_EQ(verifica(grava("1QUADRIMESTRE.TXT", bytes), QStringLiteral("401"), esperados), esperados);
+        }
+    }
+}
+
+// A file handed over in pieces, split anywhere, is checked as the whole file.
+TEST_F(Verificador, PiecesOfAnySizeGiveWhatTheWholeFileGives)
+{
+    QByteArray bytes = Esperado("1QUADRIMESTRE.TXT");
+    Troca(bytes, 2, 60, "\x81");
+    Troca(bytes, 15, 36, "31022016");
+    Troca(bytes, 30, 50, "X");
+    bytes.chop(2);  // the last line without its end
+    const QString caminho = grava("1QUADRIMESTRE.TXT", bytes);
+    const std::vector<Achado> inteiro = verifica(caminho, QStringLiteral("401"));
+    ASSERT_EQ(inteiro.size(), 4u);
+    for (const qsizetype tamanho : {qsizetype(1), qsizetype(7), qsizetype(TamanhoRegistro + 1), TamanhoComFim,
+                                    TamanhoComFim + 1, qsizetype(4096)}) {
+        SCOPED_TRACE(tamanho);
+        std::vector<Achado> achados;
+        VerificacaoEmPartes partes(QStringLiteral("1QUADRIMESTRE.TXT"), QStringLiteral("401"),
+                                   [&](const ProblemaArquivo& p) {
+                                       achados.push_back({p.linha, p.coluna, p.registro, p.numeroCampo, p.descricao});
+                                   });
+        for (qsizetype inicio = 0; inicio < bytes.size(); inicio += tamanho)
+            partes.acrescenta(QByteArrayView(bytes).sliced(inicio, std::min(tamanho, bytes.size() - inicio)));
+        const ResultadoVerificacao resultado = partes.termina();
+        EXPECT_EQ(achados, inteiro);
+        EXPECT_EQ(resultado.linhas, 49);
+        EXPECT_EQ(resultado.problemas, 4);
     }
 }
 

@@ -75,6 +75,37 @@ unsigned bytesPorCaractere(unsigned conjunto) {
     }
 }
 
+// A value of a row message; a blob's contents come from leBlob.
+template <class LeBlob>
+Valor converte(const ColunaSaida& c, const unsigned char* mensagem, const QString& nome, LeBlob&& leBlob) {
+    const unsigned char* dado = mensagem + c.deslocamento;
+    if (le<ISC_SHORT>(mensagem + c.deslocamentoNulo))
+        return std::nullopt;
+    switch (c.tipo) {
+    case SQL_TEXT: return deWin1252(reinterpret_cast<const char*>(dado), c.tamanho);
+    case SQL_VARYING:
+        return deWin1252(reinterpret_cast<const char*>(dado) + sizeof(ISC_USHORT), le<ISC_USHORT>(dado));
+    case SQL_SHORT: return formataEscalado(le<ISC_SHORT>(dado), c.escala);
+    case SQL_LONG: return formataEscalado(le<ISC_LONG>(dado), c.escala);
+    case SQL_INT64: return formataEscalado(le<ISC_INT64>(dado), c.escala);
+    case SQL_FLOAT: return formataFlutuante(le<float>(dado));
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: return formataFlutuante(le<double>(dado));
+    case SQL_TYPE_DATE: return formataData(le<ISC_DATE>(dado));
+    case SQL_TYPE_TIME: return formataHora(le<ISC_TIME>(dado));
+    case SQL_TIMESTAMP: return formataDataHora(le<ISC_TIMESTAMP>(dado));
+    case SQL_BOOLEAN: return *dado ? QStringLiteral("True") : QStringLiteral("False");
+    case SQL_BLOB: {
+        const QByteArray bytes = leBlob(le<ISC_QUAD>(dado));
+        if (c.subtipo == SubtipoBlobTexto)
+            return deWin1252(bytes.constData(), bytes.size());
+        return QString::fromLatin1(bytes);
+    }
+    default:
+        throw qarpa::Erro(QStringLiteral("Coluna '%1' tem um tipo que não é lido como texto (%2)").arg(nome).arg(c.tipo));
+    }
+}
+
 }  // namespace
 
 struct Comando::Estado {
@@ -108,7 +139,11 @@ struct Comando::Estado {
     Posse<Firebird::IMessageMetadata> montaEntrada(const std::vector<Valor>& parametros, std::vector<unsigned char>& dados);
     ISC_QUAD criaBlob(const QByteArray& bytes);
     QByteArray leBlob(ISC_QUAD id);
+    void confereIndice(int indice) const;
     Valor valor(int indice);
+    // The next row into `destino` (a message of linha.size() bytes); false
+    // after the last one.
+    bool busca(unsigned char* destino);
 
     const Cliente& cliente;
     Firebird::IAttachment* anexo;
@@ -124,6 +159,7 @@ struct Comando::Estado {
     bool temLinha = false;
     std::vector<unsigned char> linha;
     std::vector<ColunaSaida> saida;
+    std::vector<int> colunasBlob;
     std::vector<Coluna> colunas;
     QHash<QString, int> indices;  // upper-cased name -> first column of that name
 };
@@ -165,6 +201,8 @@ void Comando::Estado::descreveSaida() {
         colunas.push_back(Coluna{deWin1252(alias, static_cast<qsizetype>(std::strlen(alias))),
                                  tipoDe(c.tipo, c.subtipo, c.escala), tamanho, c.escala, anulavel});
         saida.push_back(c);
+        if (c.tipo == SQL_BLOB)
+            colunasBlob.push_back(static_cast<int>(i));
         // The first column of a repeated name is the one found by name.
         const QString chave = colunas.back().nome.toUpper();
         if (!indices.contains(chave))
@@ -284,40 +322,35 @@ QByteArray Comando::Estado::leBlob(ISC_QUAD id) {
     return bytes;
 }
 
+void Comando::Estado::confereIndice(int indice) const {
+    if (indice < 0 || indice >= static_cast<int>(saida.size()))
+        throw qarpa::Erro(QStringLiteral("Coluna %1 fora do intervalo").arg(indice));
+}
+
 Valor Comando::Estado::valor(int indice) {
     if (!temLinha)
         throw qarpa::Erro(QStringLiteral("Não há linha corrente"));
-    if (indice < 0 || indice >= static_cast<int>(saida.size()))
-        throw qarpa::Erro(QStringLiteral("Coluna %1 fora do intervalo").arg(indice));
-    const ColunaSaida& c = saida[static_cast<size_t>(indice)];
-    const unsigned char* dado = linha.data() + c.deslocamento;
-    if (le<ISC_SHORT>(linha.data() + c.deslocamentoNulo))
-        return std::nullopt;
-    switch (c.tipo) {
-    case SQL_TEXT: return deWin1252(reinterpret_cast<const char*>(dado), c.tamanho);
-    case SQL_VARYING:
-        return deWin1252(reinterpret_cast<const char*>(dado) + sizeof(ISC_USHORT), le<ISC_USHORT>(dado));
-    case SQL_SHORT: return formataEscalado(le<ISC_SHORT>(dado), c.escala);
-    case SQL_LONG: return formataEscalado(le<ISC_LONG>(dado), c.escala);
-    case SQL_INT64: return formataEscalado(le<ISC_INT64>(dado), c.escala);
-    case SQL_FLOAT: return formataFlutuante(le<float>(dado));
-    case SQL_DOUBLE:
-    case SQL_D_FLOAT: return formataFlutuante(le<double>(dado));
-    case SQL_TYPE_DATE: return formataData(le<ISC_DATE>(dado));
-    case SQL_TYPE_TIME: return formataHora(le<ISC_TIME>(dado));
-    case SQL_TIMESTAMP: return formataDataHora(le<ISC_TIMESTAMP>(dado));
-    case SQL_BOOLEAN: return *dado ? QStringLiteral("True") : QStringLiteral("False");
-    case SQL_BLOB: {
-        const QByteArray bytes = leBlob(le<ISC_QUAD>(dado));
-        if (c.subtipo == SubtipoBlobTexto)
-            return deWin1252(bytes.constData(), bytes.size());
-        return QString::fromLatin1(bytes);
+    confereIndice(indice);
+    return converte(saida[static_cast<size_t>(indice)], linha.data(), colunas[static_cast<size_t>(indice)].nome,
+                    [this](ISC_QUAD id) { return leBlob(id); });
+}
+
+bool Comando::Estado::busca(unsigned char* destino) {
+    if (!executado)
+        throw qarpa::Erro(QStringLiteral("Comando não foi executado"));
+    if (cursor) {
+        const int resultado = cursor->fetchNext(status.ptr(), destino);
+        status.verifica();
+        if (resultado == Firebird::IStatus::RESULT_OK)
+            return true;
+        fechaCursorQuieto();
+        return false;
     }
-    default:
-        throw qarpa::Erro(QStringLiteral("Coluna '%1' tem um tipo que não é lido como texto (%2)")
-                              .arg(colunas[static_cast<size_t>(indice)].nome)
-                              .arg(c.tipo));
-    }
+    if (!std::exchange(linhaPendente, false))
+        return false;
+    if (destino != linha.data())
+        std::memcpy(destino, linha.data(), linha.size());
+    return true;
 }
 
 Comando::Comando(Transacao& transacao, const QString& sql) {
@@ -361,18 +394,24 @@ void Comando::executa(const std::vector<Valor>& parametros) {
 
 bool Comando::proxima() {
     Estado& e = *estado_;
-    if (!e.executado)
-        throw qarpa::Erro(QStringLiteral("Comando não foi executado"));
-    if (e.cursor) {
-        const int resultado = e.cursor->fetchNext(e.status.ptr(), e.linha.data());
-        e.status.verifica();
-        e.temLinha = resultado == Firebird::IStatus::RESULT_OK;
-        if (!e.temLinha)
-            e.fechaCursorQuieto();
-        return e.temLinha;
-    }
-    e.temLinha = std::exchange(e.linhaPendente, false);
+    e.temLinha = e.busca(e.linha.data());
     return e.temLinha;
+}
+
+bool Comando::proxima(LinhaBruta& destino) {
+    Estado& e = *estado_;
+    e.temLinha = false;
+    destino.mensagem.resize(e.linha.size());
+    if (!e.busca(destino.mensagem.data()))
+        return false;
+    destino.blobs.resize(e.colunasBlob.empty() ? 0 : e.saida.size());
+    for (const int i : e.colunasBlob) {
+        const ColunaSaida& c = e.saida[static_cast<size_t>(i)];
+        const unsigned char* mensagem = destino.mensagem.data();
+        destino.blobs[static_cast<size_t>(i)] =
+            le<ISC_SHORT>(mensagem + c.deslocamentoNulo) ? QByteArray() : e.leBlob(le<ISC_QUAD>(mensagem + c.deslocamento));
+    }
+    return true;
 }
 
 void Comando::fecha() {
@@ -392,6 +431,14 @@ int Comando::quantidadeParametros() const noexcept {
 int Comando::indiceColuna(const QString& nome) const { return estado_->indices.value(nome.toUpper(), -1); }
 
 Valor Comando::valor(int indice) const { return estado_->valor(indice); }
+
+Valor Comando::valor(const LinhaBruta& linha, int indice) const {
+    const Estado& e = *estado_;
+    e.confereIndice(indice);
+    const auto coluna = static_cast<size_t>(indice);
+    return converte(e.saida[coluna], linha.mensagem.data(), e.colunas[coluna].nome,
+                    [&](ISC_QUAD) { return linha.blobs[coluna]; });
+}
 
 Valor Comando::valor(const QString& nome) const {
     const int indice = indiceColuna(nome);

@@ -1,6 +1,7 @@
 #pragma once
 // A prepared statement on one transaction, with its cursor and current row.
 // Values travel as text faithful to the column; NULL is std::nullopt.
+#include <QByteArray>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -34,6 +35,13 @@ struct Coluna {
 
 using Valor = std::optional<QString>;
 
+// A row as the engine delivered it, with the contents of its blobs: the
+// values are made later, on any thread, through Comando::valor(linha, indice).
+struct LinhaBruta {
+    std::vector<unsigned char> mensagem;
+    std::vector<QByteArray> blobs;  // by column; only blob columns hold anything
+};
+
 class Comando {
 public:
     // Prepares sql on the transaction; throws ErroFirebird on a bad statement.
@@ -51,6 +59,10 @@ public:
     void executa(const std::vector<Valor>& parametros = {});
     // Moves to the next row; false after the last one.
     bool proxima();
+    // Moves to the next row and fetches it into `destino` instead, its
+    // blobs read now, on this thread: then valor(indice) has no row. Making
+    // values is left to valor(destino, indice). False after the last row.
+    bool proxima(LinhaBruta& destino);
     // Closes the cursor, if any; executa() may run again.
     void fecha();
 
@@ -59,6 +71,9 @@ public:
     // Case-insensitive; -1 when there is no such column.
     int indiceColuna(const QString& nome) const;
     Valor valor(int indice) const;
+    // A value of a row fetched into `linha`. Reads only what the statement
+    // describes, so another thread may call it while this one fetches.
+    Valor valor(const LinhaBruta& linha, int indice) const;
     // Throws ErroDataset when there is no such column.
     Valor valor(const QString& nome) const;
     // Rows inserted, updated, deleted or fetched by the last execution.

@@ -4,6 +4,7 @@
 #include "data/firebird/Erros.h"
 
 #include <QString>
+#include <ibase.h>
 #include <utility>
 
 namespace qarpa::fb {
@@ -102,6 +103,13 @@ void Conexao::fecha() {
         anexo->release();
         status.verifica();
     }
+}
+
+void Conexao::interrompe() noexcept {
+    if (!anexo_)
+        return;
+    Status status(*cliente_);
+    anexo_->cancelOperation(status.ptr(), fb_cancel_raise);
 }
 
 void Conexao::liberaQuieto() noexcept {

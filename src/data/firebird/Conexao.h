@@ -28,6 +28,9 @@ public:
     // Detaches. The handle is dropped even when the detach fails (the error is then thrown).
     void fecha();
     bool conectada() const noexcept { return anexo_ != nullptr; }
+    // From another thread: the statement running on this attachment stops,
+    // failing with the engine's cancel error.
+    void interrompe() noexcept;
 
     // For Transacao and Comando.
     Firebird::IAttachment* anexo() const noexcept { return anexo_; }

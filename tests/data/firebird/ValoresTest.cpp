@@ -4,6 +4,8 @@
 #include "common/Excecoes.h"
 #include "data/firebird/Transacao.h"
 
+#include <thread>
+
 namespace qarpa::fb::teste {
 namespace {
 
@@ -115,6 +117,53 @@ TEST_P(ValoresTest, BlobsGrandesNosDoisSentidos) {
     EXPECT_EQ(le(1, QStringLiteral("TEXTO")), Valor(texto));
     EXPECT_EQ(le(2, QStringLiteral("BINARIO")), Valor(binario));
     EXPECT_EQ(le(2, QStringLiteral("OCTET_LENGTH(BINARIO)")), Valor(QStringLiteral("256")));
+}
+
+// Rows fetched into copies and made values later, on another thread, while
+// the cursor has moved on: the same values as the current row gives, NULLs
+// and blobs (read at the fetch) included.
+TEST_P(ValoresTest, LinhasBrutasLidasDepoisEmOutraThread) {
+    {
+        Transacao transacao(banco->conexao(), ModoTransacao::Escrita);
+        Comando(transacao, QStringLiteral("INSERT INTO T (ID, NOME, CODIGO, VALOR, DATA, MOMENTO, HORA, REAL_, TEXTO, "
+                                          "BINARIO, FLAG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+            .executa({QStringLiteral("1"), QStringLiteral("Ação"), QStringLiteral("ABC"), QStringLiteral("-12,34"),
+                      QStringLiteral("29/02/2016"), QStringLiteral("31/12/2016 23:59:58"), QStringLiteral("08:30:05"),
+                      QStringLiteral("2,5"), QString(5000, QLatin1Char('x')) + QStringLiteral("ção"),
+                      QString(QChar(0)) + QChar(255), QStringLiteral("true")});
+        transacao.commit();
+    }
+    insere(2, QStringLiteral("NOME"), std::nullopt);
+    insere(3, QStringLiteral("TEXTO"), QStringLiteral("outro"));
+    const QString sql = QStringLiteral("SELECT * FROM T ORDER BY ID");
+    Transacao transacao(banco->conexao(), ModoTransacao::Leitura);
+
+    Comando direto(transacao, sql);
+    direto.executa();
+    std::vector<std::vector<Valor>> esperadas;
+    while (direto.proxima()) {
+        esperadas.emplace_back();
+        for (int i = 0; i < static_cast<int>(direto.colunas().size()); ++i) esperadas.back().push_back(direto.valor(i));
+    }
+
+    Comando bruto(transacao, sql);
+    bruto.executa();
+    std::vector<LinhaBruta> copias(esperadas.size() + 1);
+    for (std::size_t i = 0; i < esperadas.size(); ++i) ASSERT_TRUE(bruto.proxima(copias[i]));
+    EXPECT_FALSE(bruto.proxima(copias.back()));
+    EXPECT_THROW(bruto.valor(0), Erro) << "the row went to the copy";
+    copias.pop_back();
+    std::vector<std::vector<Valor>> lidas;
+    std::thread([&] {
+        for (const LinhaBruta& copia : copias) {
+            lidas.emplace_back();
+            for (int i = 0; i < static_cast<int>(bruto.colunas().size()); ++i) lidas.back().push_back(bruto.valor(copia, i));
+        }
+    }).join();
+    EXPECT_EQ(lidas, esperadas);
+    ASSERT_EQ(esperadas.size(), 3u);
+    EXPECT_EQ(esperadas[0][8], Valor(QString(5000, QLatin1Char('x')) + QStringLiteral("ção")));
+    EXPECT_EQ(esperadas[1][1], std::nullopt);
 }
 
 TEST_P(ValoresTest, ColunasDescritasEAchadasPeloNome) {
