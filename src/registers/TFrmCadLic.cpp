@@ -62,11 +62,6 @@ TFrmCadLic::TFrmCadLic(TDM& dm, TfrmAppException& tratador, QWidget* parent)
     voltaANavegar();
 }
 
-void TFrmCadLic::showEvent(QShowEvent* evento) {
-    FormShow();
-    JanelaModal::showEvent(evento);
-}
-
 void TFrmCadLic::FormShow() {
     setWindowTitle(TDM::CaptionForm());
     CdsLicit.Close();

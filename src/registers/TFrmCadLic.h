@@ -21,13 +21,10 @@ public:
 
     DatasetCliente CdsLicit;
 
-    void FormShow();
+    void FormShow() override;
     void BtnAlterarClick();
     void btnokClick();
     void btncancelClick();
-
-protected:
-    void showEvent(QShowEvent* evento) override;
 
 private:
     void voltaANavegar();

@@ -134,11 +134,6 @@ void TFrmCargos::montaBotoes() {
     connect(BtnCancel, &QPushButton::clicked, this, &TFrmCargos::BtnCancelClick);
 }
 
-void TFrmCargos::showEvent(QShowEvent* evento) {
-    FormShow();
-    JanelaModal::showEvent(evento);
-}
-
 void TFrmCargos::FormShow() {
     setWindowTitle(TDM::CaptionForm());
     navega();

@@ -28,16 +28,13 @@ public:
     // pre-check line asked for presets its entity and period there).
     std::function<void(TFrmRelaciona&)> preparaRelaciona;
 
-    void FormShow();
+    void FormShow() override;
     void BtnIncluirClick();
     void BtnAlterarClick();
     void BtnExcluirClick();
     void btnrelacionaClick();
     void BtnOkClick();
     void BtnCancelClick();
-
-protected:
-    void showEvent(QShowEvent* evento) override;
 
 private:
     QWidget* montaEdits();

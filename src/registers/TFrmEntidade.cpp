@@ -36,11 +36,6 @@ TFrmEntidade::TFrmEntidade(TDM& dm, Dialogos& dialogos, QWidget* parent)
     BtnSair = colocaBotoes({BtnAlterar, btnok, btncancel});
 }
 
-void TFrmEntidade::showEvent(QShowEvent* evento) {
-    FormShow();
-    JanelaModal::showEvent(evento);
-}
-
 void TFrmEntidade::FormShow() {
     setWindowTitle(TDM::CaptionForm());
     dm_.CdsEntidade.Close();

@@ -23,14 +23,11 @@ public:
     // line names); an entity not in the register leaves it on the first row.
     void posicionaEntidade(int empresa);
 
-    void FormShow();
+    void FormShow() override;
     void BtnAlterarClick();
     void btnokClick();
     void btncancelClick();
     void dbgrid1KeyDown(int tecla);
-
-protected:
-    void showEvent(QShowEvent* evento) override;
 
 private:
     void voltaANavegacao();

@@ -18,9 +18,6 @@ TFrmLocEmpresa::TFrmLocEmpresa(TDM& dm, QWidget* parent)
                                this));
 }
 
-void TFrmLocEmpresa::showEvent(QShowEvent* evento) {
-    setWindowTitle(TDM::CaptionForm());
-    JanelaEscolha::showEvent(evento);
-}
+void TFrmLocEmpresa::FormShow() { setWindowTitle(TDM::CaptionForm()); }
 
 }  // namespace qarpa

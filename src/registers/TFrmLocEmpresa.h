@@ -27,8 +27,7 @@ public:
     // the caller sets its own statement.
     DatasetCliente CdsLocEmpresa;
 
-protected:
-    void showEvent(QShowEvent* evento) override;
+    void FormShow() override;
 };
 
 }  // namespace qarpa

@@ -29,11 +29,6 @@ TFrmLocReceitaFundeb::TFrmLocReceitaFundeb(QWidget* parent)
     resize(600, 520);
 }
 
-void TFrmLocReceitaFundeb::showEvent(QShowEvent* evento) {
-    FormShow();
-    JanelaEscolha::showEvent(evento);
-}
-
 void TFrmLocReceitaFundeb::FormShow() {
     setWindowTitle(TDM::CaptionForm());
     CdsRec.fechar();

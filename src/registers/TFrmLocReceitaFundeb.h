@@ -15,10 +15,8 @@ public:
 
     Dataset CdsRec;
 
-    void FormShow();
+    void FormShow() override;
 
-protected:
-    void showEvent(QShowEvent* evento) override;
 };
 
 }  // namespace qarpa

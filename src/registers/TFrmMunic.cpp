@@ -37,11 +37,6 @@ TFrmMunic::TFrmMunic(TDM& dm, Dialogos& dialogos, QWidget* parent)
     for (int i = 1; i < 5; ++i) setTabOrder(ordem[i - 1], ordem[i]);
 }
 
-void TFrmMunic::showEvent(QShowEvent* evento) {
-    FormShow();
-    JanelaModal::showEvent(evento);
-}
-
 void TFrmMunic::FormShow() {
     setWindowTitle(TDM::CaptionForm());
     TravaTela(*this);

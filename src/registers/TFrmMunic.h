@@ -17,13 +17,10 @@ class TFrmMunic : public JanelaModal {
 public:
     TFrmMunic(TDM& dm, Dialogos& dialogos, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void BtnAlteraClick();
     void btnokClick();
     void btncancelClick();
-
-protected:
-    void showEvent(QShowEvent* evento) override;
 
 private:
     TDM& dm_;

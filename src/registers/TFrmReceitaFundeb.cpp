@@ -57,11 +57,6 @@ QString TFrmReceitaFundeb::nomeDaReceita(int linha) const {
     return CdsNomeRec.procura(QStringLiteral("CODRE"), {codre}, QStringLiteral("NOMRE")).value_or(QString());
 }
 
-void TFrmReceitaFundeb::showEvent(QShowEvent* evento) {
-    FormShow();
-    JanelaModal::showEvent(evento);
-}
-
 void TFrmReceitaFundeb::FormShow() {
     setWindowTitle(TDM::CaptionForm());
     TravaTela(*this);

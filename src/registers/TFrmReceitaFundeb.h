@@ -21,15 +21,12 @@ public:
     DatasetCliente CdsReceitaFundeb;
     DatasetCliente CdsNomeRec;
 
-    void FormShow();
+    void FormShow() override;
     void BtnAlterarClick();
     void btnokClick();
     void btncancelClick();
     // F2 in the grid; ignored unless editing.
     void AbreReceitas();
-
-protected:
-    void showEvent(QShowEvent* evento) override;
 
 private:
     void navega();

@@ -139,11 +139,6 @@ void TFrmRelaciona::montaTela() {
     resize(900, 620);
 }
 
-void TFrmRelaciona::showEvent(QShowEvent* evento) {
-    FormShow();
-    JanelaModal::showEvent(evento);
-}
-
 void TFrmRelaciona::FormShow() {
     setWindowTitle(TDM::CaptionForm());
     CdsCargo.Close();

@@ -30,7 +30,7 @@ public:
     DatasetCliente CdsCargo;
     DatasetCliente CdsGrava;
 
-    void FormShow();
+    void FormShow() override;
     // Chooses the period item of that code (901, 401, 402, 403, 999) and
     // presets both dates; an unknown code chooses nothing.
     void EscolhePeriodo(const QString& quadr);
@@ -44,7 +44,6 @@ public:
     void ReplicarClick();
 
 protected:
-    void showEvent(QShowEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:

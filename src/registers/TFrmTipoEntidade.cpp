@@ -39,11 +39,6 @@ TFrmTipoEntidade::TFrmTipoEntidade(QWidget* parent) : JanelaEscolha(QStringLiter
     connect(dbgrid1, &GradeDados::doubleClicked, btnok, &QPushButton::click);
 }
 
-void TFrmTipoEntidade::showEvent(QShowEvent* evento) {
-    FormShow();
-    JanelaEscolha::showEvent(evento);
-}
-
 void TFrmTipoEntidade::FormShow() {
     setWindowTitle(TDM::CaptionForm());
     CdsTemp.fechar();

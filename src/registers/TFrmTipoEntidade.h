@@ -15,10 +15,8 @@ public:
     // CODIGO (integer) and DESCRICAO (text, 60), filled when shown.
     Dataset CdsTemp{QStringLiteral("CdsTemp")};
 
-    void FormShow();
+    void FormShow() override;
 
-protected:
-    void showEvent(QShowEvent* evento) override;
 };
 
 }  // namespace qarpa

@@ -47,6 +47,11 @@ QPushButton* JanelaModal::colocaBotoes(std::initializer_list<QPushButton*> botoe
     return sair;
 }
 
+void JanelaModal::showEvent(QShowEvent* evento) {
+    FormShow();
+    QDialog::showEvent(evento);
+}
+
 void JanelaModal::keyPressEvent(QKeyEvent* evento) {
     if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
         if (botaoEsc_ && botaoEsc_->isEnabled()) botaoEsc_->click();

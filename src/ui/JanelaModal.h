@@ -18,6 +18,10 @@ public:
     // titulo: the text of the title panel "PainelTitulo".
     JanelaModal(const QString& titulo, QWidget* parent = nullptr);
 
+    // Runs each time the window is shown, before it appears: the caption and
+    // the reading of the window's data.
+    virtual void FormShow() {}
+
     // Where the window adds its controls, under the title panel.
     QVBoxLayout* corpo() const { return corpo_; }
     // A push button with its documented name and caption.
@@ -30,6 +34,7 @@ public:
     void defineBotaoEsc(QAbstractButton* botao) { botaoEsc_ = botao; }
 
 protected:
+    void showEvent(QShowEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
