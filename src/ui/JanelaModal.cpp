@@ -53,8 +53,8 @@ void JanelaModal::showEvent(QShowEvent* evento) {
 }
 
 void JanelaModal::keyPressEvent(QKeyEvent* evento) {
-    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
-        if (botaoEsc_ && botaoEsc_->isEnabled()) botaoEsc_->click();
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier && botaoEsc_) {
+        if (botaoEsc_->isEnabled()) botaoEsc_->click();
         return;
     }
     QDialog::keyPressEvent(evento);

@@ -30,7 +30,8 @@ public:
     // the left and "Sair (Esc)" (BtnSair) on the right, which Esc clicks and
     // which closes the window (result Rejected). Returns BtnSair.
     QPushButton* colocaBotoes(std::initializer_list<QPushButton*> botoes);
-    // Esc clicks this button while it is enabled, and does nothing otherwise.
+    // Esc clicks this button while it is enabled, and does nothing otherwise;
+    // a window without one closes on Esc (result Rejected), as dialogs do.
     void defineBotaoEsc(QAbstractButton* botao) { botaoEsc_ = botao; }
 
 protected:

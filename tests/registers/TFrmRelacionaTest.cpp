@@ -67,6 +67,9 @@ void TFrmRelacionaTest::periodoPresetaAsDatas() {
     j.janela.EscolhePeriodo(QStringLiteral("999"));
     QVERIFY(ItemPeriodo(&j.janela, "BALANÇO GERAL")->isChecked());
     QCOMPARE(j.data("DtFim")->data(), QDate(2016, 12, 31));
+    // The window has no close button of its own: Esc closes it.
+    QTest::keyClick(&j.janela, Qt::Key_Escape);
+    QVERIFY(!j.janela.isVisible());
 }
 
 void TFrmRelacionaTest::inclusaoChecaNaOrdem() {
