@@ -3,9 +3,11 @@ BUILD ?= build
 BUILD_ASAN ?= build-asan
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
-# ccache, when present, shares compiled objects between clones and builds:
-# paths below this folder are hashed relative to it.
-LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# ccache shares compiled objects between clones and builds: paths below this
+# folder are hashed relative to it. It is among the packages `deps` installs, so
+# the launcher is decided once, after `deps`, and every configure of a build
+# folder passes the same flags (a changed flag would rebuild everything).
+LAUNCHER := -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := true
 
@@ -23,7 +25,9 @@ build: configure
 test: build
 	scripts/run-tests $(BUILD)
 
-demo: build
+# The demo needs only the command-line program, not the desktop module nor the tests.
+demo: configure
+	cmake --build $(BUILD) -j $(JOBS) --target qarpa-cli
 	scripts/demo $(BUILD)
 
 # The test suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
