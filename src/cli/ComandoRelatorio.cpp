@@ -3,6 +3,8 @@
 #include "cli/ComandoExportar.h"
 #include "cli/SaidaTerminal.h"
 #include "cli/SessaoCli.h"
+#include "cli/SinaisTermino.h"
+#include "common/DestinoArquivo.h"
 #include "common/Excecoes.h"
 #include "data/BaseDados.h"
 #include "errors/TfrmAppException.h"
@@ -10,25 +12,24 @@
 
 #include <QFileInfo>
 
-#include <algorithm>
-
 namespace qarpa::cli {
 
 const AnexoCli AnexosCli[3] = {
-    {"leis", &GeraLeis},
-    {"repasses", &GeraRepasses},
-    {"rreo07", &GeraRREO07},
+    {"leis", &GeraLeis, true},
+    {"repasses", &GeraRepasses, true},
+    {"rreo07", &GeraRREO07, false},
 };
 
-bool AnexoConhecido(const QString& nome) {
+const AnexoCli* AnexoDaLinhaDeComando(const QString& nome) {
     for (const AnexoCli& anexo : AnexosCli)
-        if (nome == QLatin1String(anexo.nome)) return true;
-    return false;
+        if (nome == QLatin1String(anexo.nome)) return &anexo;
+    return nullptr;
 }
 
 int GravaRelatorio(const ContextoRelatorio& contexto, const relatorio::Documento& documento, const QString& titulo) {
     try {
-        relatorio::GravaPdf(documento, contexto.opcoes.saida, titulo);
+        relatorio::GravaPdf(documento, contexto.opcoes.saida, titulo,
+                            [&sinais = contexto.sinais] { return sinais.recebido(); });
     } catch (const ErroArquivo& erro) {
         Imprime(erro.mensagem());
         return SaidaFalha;
@@ -39,11 +40,25 @@ int GravaRelatorio(const ContextoRelatorio& contexto, const relatorio::Documento
     return SaidaSucesso;
 }
 
-int Relatorio(const OpcoesRelatorio& opcoes) {
+namespace {
+
+int Cancelado() {
+    Imprime(QString::fromUtf8("Relatório cancelado: o programa recebeu um sinal de término. Nenhum arquivo foi gravado."));
+    return SaidaFalha;
+}
+
+}  // namespace
+
+int Relatorio(const OpcoesRelatorio& opcoes, SinaisTermino& sinais) {
     // The options admit only the annexes of the table.
-    const AnexoCli* anexo = std::find_if(std::begin(AnexosCli), std::end(AnexosCli), [&opcoes](const AnexoCli& candidato) {
-        return opcoes.anexo == QLatin1String(candidato.nome);
-    });
+    const AnexoCli* anexo = AnexoDaLinhaDeComando(opcoes.anexo);
+    // Refused before the work, not after it.
+    try {
+        ExigeDestinoArquivoComum(opcoes.saida);
+    } catch (const ErroArquivo& erro) {
+        Imprime(erro.mensagem());
+        return SaidaFalha;
+    }
 
     SessaoCli sessao(opcoes.config);
     SaidaTerminal& saida = sessao.saida;
@@ -51,10 +66,12 @@ int Relatorio(const OpcoesRelatorio& opcoes) {
     try {
         dm.Conexao.Open();
         const QString ano = LeCabecalho(dm).MEXER;
-        ContextoRelatorio contexto{dm, saida, opcoes, CalculaPeriodo(opcoes.mesDe, opcoes.mesAte, ano)};
+        ContextoRelatorio contexto{dm, saida, opcoes, CalculaPeriodo(opcoes.mesDe, opcoes.mesAte, ano), sinais};
         const int codigo = anexo->gera(contexto);
         return saida.finalizacaoPedida() && codigo == SaidaSucesso ? SaidaFalha : codigo;
     } catch (const std::exception& erro) {
+        // A signal's interrupted statement needs no explanation of its own.
+        if (sinais.recebido()) return Cancelado();
         // What the report leaves uncaught reaches the application's handler.
         TfrmAppException(saida, saida).AppException(erro);
         return SaidaFalha;

@@ -14,14 +14,17 @@ struct Documento;
 namespace qarpa::cli {
 
 class SaidaTerminal;
+class SinaisTermino;
 
 // What a report function gets: the connected data module, the terminal as
-// the dialog seam, the options and the period worked out from them.
+// the dialog seam, the options, the period worked out from them and the
+// termination signals that cancel the report.
 struct ContextoRelatorio {
     TDM& dm;
     SaidaTerminal& saida;
     const OpcoesRelatorio& opcoes;
     PeriodoRelatorio periodo;
+    SinaisTermino& sinais;
 };
 
 // Writes opcoes.saida and returns the exit status.
@@ -30,16 +33,20 @@ using GeraRelatorio = int (*)(ContextoRelatorio& contexto);
 struct AnexoCli {
     const char* nome;
     GeraRelatorio gera;
+    bool escolheEntidade;  // takes --entidade
 };
 
 // The annexes of the command line, in the order of the annex window's list.
 extern const AnexoCli AnexosCli[3];
 
-bool AnexoConhecido(const QString& nome);
+// The entry of that name; null for none.
+const AnexoCli* AnexoDaLinhaDeComando(const QString& nome);
 
-int Relatorio(const OpcoesRelatorio& opcoes);
+// Exit status 3 after a termination signal, the file not written.
+int Relatorio(const OpcoesRelatorio& opcoes, SinaisTermino& sinais);
 
-// Writes a laid-out report under the final name: 0, or 3 with the reason printed.
+// Writes a laid-out report under the final name: 0, or 3 with the reason
+// printed. Throws Abortado when a signal came before the file was in place.
 int GravaRelatorio(const ContextoRelatorio& contexto, const relatorio::Documento& documento, const QString& titulo);
 
 // The annex entries.

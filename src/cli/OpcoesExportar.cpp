@@ -44,7 +44,8 @@ std::optional<OpcoesExportar> LeOpcoesExportar(const QStringList& argumentos, QS
                 return std::nullopt;
             }
         } else if (nome == QLatin1String("--entidade")) {
-            static const QRegularExpression digitos(QStringLiteral("^\\d{1,9}$"));
+            // Whole values only: "$" alone would also match before a final newline.
+            static const QRegularExpression digitos(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,9}")));
             if (!digitos.match(valor).hasMatch()) {
                 erro = QString::fromUtf8("entidade inválida: %1").arg(valor);
                 return std::nullopt;

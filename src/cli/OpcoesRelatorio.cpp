@@ -12,6 +12,9 @@ std::optional<OpcoesRelatorio> LeOpcoesRelatorio(const QStringList& argumentos, 
         erro = motivo;
         return std::nullopt;
     };
+    // Whole values only: "$" alone would also match before a final newline.
+    static const QRegularExpression digitos(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{0,9}")));
+    static const QRegularExpression mes(QRegularExpression::anchoredPattern(QStringLiteral("0[1-9]|1[0-2]")));
     for (qsizetype i = 0; i < argumentos.size(); ++i) {
         const QString& nome = argumentos[i];
         static const QStringList comValor = {"--config", "--anexo", "--de", "--ate", "--entidade", "--saida"};
@@ -21,17 +24,15 @@ std::optional<OpcoesRelatorio> LeOpcoesRelatorio(const QStringList& argumentos, 
         if (nome == QLatin1String("--config")) {
             opcoes.config = valor;
         } else if (nome == QLatin1String("--anexo")) {
-            if (!AnexoConhecido(valor))
+            if (!AnexoDaLinhaDeComando(valor))
                 return falha(QString::fromUtf8("anexo inválido: %1 (use rreo07, leis ou repasses)").arg(valor));
             opcoes.anexo = valor;
         } else if (nome == QLatin1String("--saida")) {
             opcoes.saida = valor;
         } else if (nome == QLatin1String("--entidade")) {
-            static const QRegularExpression digitos(QStringLiteral("^\\d{0,9}$"));
             if (!digitos.match(valor).hasMatch()) return falha(QString::fromUtf8("entidade inválida: %1").arg(valor));
             opcoes.entidade = valor;
         } else {
-            static const QRegularExpression mes(QStringLiteral("^(0[1-9]|1[0-2])$"));
             if (!mes.match(valor).hasMatch())
                 return falha(QString::fromUtf8("mês inválido em %1: %2 (use 01 a 12)").arg(nome, valor));
             (nome == QLatin1String("--de") ? opcoes.mesDe : opcoes.mesAte) = valor;
@@ -40,6 +41,9 @@ std::optional<OpcoesRelatorio> LeOpcoesRelatorio(const QStringList& argumentos, 
     for (const auto& [valor, nome] : {std::pair{&opcoes.anexo, "--anexo"}, std::pair{&opcoes.mesDe, "--de"},
                                       std::pair{&opcoes.mesAte, "--ate"}, std::pair{&opcoes.saida, "--saida"}})
         if (valor->isEmpty()) return falha(QString::fromUtf8("falta a opção %1").arg(QString::fromLatin1(nome)));
+    if (opcoes.entidade && !AnexoDaLinhaDeComando(opcoes.anexo)->escolheEntidade)
+        return falha(QString::fromUtf8("o anexo %1 não tem escolha de entidade: retire a opção --entidade")
+                         .arg(opcoes.anexo));
     return opcoes;
 }
 

@@ -3,6 +3,7 @@
 // prints its message and writes no file.
 #include "cli/ComandoExportar.h"
 #include "cli/ComandoRelatorio.h"
+#include "cli/SinaisTermino.h"
 #include "data/BaseDados.h"
 #include "reports/calculo/RelatorioRecusado.h"
 #include "reports/layouts/LayoutMapaLeisDecretos.h"
@@ -22,7 +23,10 @@ int Gera(ContextoRelatorio& contexto, Calcula calcula, Documenta documenta, cons
 {
     const PeriodoRelatorio& periodo = contexto.periodo;
     try {
-        const auto relatorio = calcula(contexto.dm, periodo.DT1, periodo.DT2, Escolha(contexto.opcoes));
+        const auto relatorio = [&] {
+            const InterrupcaoPorSinal interrupcao(contexto.sinais, contexto.dm.Conexao.anexo());
+            return calcula(contexto.dm, periodo.DT1, periodo.DT2, Escolha(contexto.opcoes));
+        }();
         return GravaRelatorio(contexto, documenta(relatorio), titulo);
     } catch (const relatorio::RelatorioRecusado& recusa) {
         contexto.dm.dialogos().mensagem(recusa.caixa());

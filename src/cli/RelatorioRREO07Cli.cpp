@@ -3,6 +3,8 @@
 #include "cli/ComandoExportar.h"
 #include "cli/ComandoRelatorio.h"
 #include "cli/SaidaTerminal.h"
+#include "cli/SinaisTermino.h"
+#include "common/Excecoes.h"
 #include "data/BaseDados.h"
 #include "data/ConsultasErroBanco.h"
 #include "errors/TipoErro.h"
@@ -13,14 +15,23 @@ namespace qarpa::cli {
 
 int GeraRREO07(ContextoRelatorio& contexto) {
     TDM& dm = contexto.dm;
-    if (const std::optional<QString> recusa = ValidaRREO07(dm.Conexao.anexo())) {
+    const std::optional<QString> recusa = [&dm, &contexto] {
+        const InterrupcaoPorSinal interrupcao(contexto.sinais, dm.Conexao.anexo());
+        return ValidaRREO07(dm.Conexao.anexo());
+    }();
+    if (recusa) {
         dm.dialogos().mensagem({QString::fromUtf8("Atenção"), *recusa, Icone::Aviso, Dono::Aplicacao});
         return SaidaPreChecagem;
     }
     qarpa::RelatorioRREO07 relatorio;
     try {
-        relatorio = ExecutaRREO07(dm, contexto.periodo);
+        const InterrupcaoPorSinal interrupcao(contexto.sinais, dm.Conexao.anexo());
+        // Between two statements the signal has none to interrupt.
+        relatorio = ExecutaRREO07(dm, contexto.periodo, [&sinais = contexto.sinais](int, int) {
+            if (sinais.recebido()) throw Abortado();
+        });
     } catch (const std::exception& erro) {
+        if (contexto.sinais.recebido()) throw;
         ConsultasErroBanco consultas;
         Trata_ErroGravacao(MensagemDoErro(erro), contexto.saida, consultas, contexto.saida);
         return SaidaFalha;

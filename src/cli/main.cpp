@@ -3,17 +3,21 @@
 #include "cli/ComandoRelatorio.h"
 #include "cli/ComandoVerificar.h"
 #include "cli/SaidaTerminal.h"
+#include "cli/SinaisTermino.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QStringList>
 
 #include <cstring>
+#include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
-const char* const Ajuda =
+// The help of each command; "qarpa-cli --help" prints the three.
+const char* const AjudaExportar =
     "Uso: qarpa-cli exportar [--config <pasta do MORV.INI>] --referencia <401|402|403|901|999>\n"
     "                        [--entidade <n>] --destino <pasta> [--retificadora]\n"
     "                        [--declaracao <texto>] [--data <dd/mm/aaaa>] [--design]\n"
@@ -36,8 +40,9 @@ const char* const Ajuda =
     "\n"
     "Códigos de saída: 0 arquivo gerado sem inconsistências; 1 arquivo gerado com\n"
     "inconsistências; 2 verificações prévias com erro, nenhum arquivo gerado; 3 falha na\n"
-    "geração; 64 uso incorreto.\n"
-    "\n"
+    "geração; 64 uso incorreto.\n";
+
+const char* const AjudaVerificar =
     "Uso: qarpa-cli verificar <arquivo> [--referencia <401|402|403|901|999>]\n"
     "\n"
     "Confere um arquivo do eVarda, gerado por este módulo ou por outro programa, pelos\n"
@@ -53,8 +58,9 @@ const char* const Ajuda =
     "                        arquivo ou, para outro nome, a do registro 000)\n"
     "\n"
     "Códigos de saída: 0 arquivo válido; 1 problemas encontrados (listados); 3 arquivo\n"
-    "ilegível; 64 uso incorreto.\n"
-    "\n"
+    "ilegível; 64 uso incorreto.\n";
+
+const char* const AjudaRelatorio =
     "Uso: qarpa-cli relatorio [--config <pasta do MORV.INI>] --anexo <rreo07|leis|repasses>\n"
     "                         --de <MM> --ate <MM> [--entidade <n>] --saida <arquivo.pdf>\n"
     "\n"
@@ -73,46 +79,61 @@ bool PedeAjuda(const QStringList& argumentos) {
 }
 
 // Reports are drawn with Qt Gui on the offscreen platform: no display needed.
-std::unique_ptr<QCoreApplication> CriaAplicacao(int& argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "relatorio") == 0) {
+std::unique_ptr<QCoreApplication> CriaAplicacao(int& argc, char** argv, bool relatorio) {
+    if (relatorio) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         return std::make_unique<QGuiApplication>(argc, argv);
     }
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
-// Reads a command's options and runs it; bad usage goes to standard error
-// with the reason and the help.
-template <typename Opcoes>
-int ExecutaComando(std::optional<Opcoes> (*leOpcoes)(const QStringList&, QString&), int (*executa)(const Opcoes&),
-                   const QStringList& argumentos) {
+// Reads a command's options and runs it. Its help goes to standard output
+// when asked for, and to standard error after the reason of a bad usage.
+template <typename Opcoes, typename Executa>
+int ExecutaComando(std::optional<Opcoes> (*leOpcoes)(const QStringList&, QString&), Executa executa,
+                   const QStringList& argumentos, const char* ajuda) {
+    if (PedeAjuda(argumentos)) {
+        std::fputs(ajuda, stdout);
+        return qarpa::cli::SaidaSucesso;
+    }
     QString erro;
     const std::optional<Opcoes> opcoes = leOpcoes(argumentos, erro);
     if (!opcoes) {
-        std::fprintf(stderr, "qarpa-cli: %s\n\n%s", erro.toUtf8().constData(), Ajuda);
+        std::fprintf(stderr, "qarpa-cli: %s\n\n%s", erro.toUtf8().constData(), ajuda);
         return qarpa::cli::SaidaUsoIncorreto;
     }
     return executa(*opcoes);
 }
 
+void ImprimeAjuda(std::FILE* destino) {
+    std::fprintf(destino, "%s\n%s\n%s", AjudaExportar, AjudaVerificar, AjudaRelatorio);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::unique_ptr<QCoreApplication> app = CriaAplicacao(argc, argv);
+    const bool relatorio = argc > 1 && std::strcmp(argv[1], "relatorio") == 0;
+    // Before any other thread starts (the toolkit's, the client library's).
+    std::optional<qarpa::cli::SinaisTermino> sinais;
+    if (relatorio) sinais.emplace();
+    const std::unique_ptr<QCoreApplication> app = CriaAplicacao(argc, argv, relatorio);
     const QStringList argumentos = app->arguments().mid(1);
-    if (PedeAjuda(argumentos)) {
-        std::fputs(Ajuda, stdout);
-        return qarpa::cli::SaidaSucesso;
-    }
     const QString comando = argumentos.value(0);
     if (comando == QLatin1String("exportar"))
-        return ExecutaComando(qarpa::cli::LeOpcoesExportar, qarpa::cli::Exportar, argumentos.mid(1));
-    if (comando == QLatin1String("relatorio"))
-        return ExecutaComando(qarpa::cli::LeOpcoesRelatorio, qarpa::cli::Relatorio, argumentos.mid(1));
+        return ExecutaComando(qarpa::cli::LeOpcoesExportar, qarpa::cli::Exportar, argumentos.mid(1), AjudaExportar);
     if (comando == QLatin1String("verificar"))
-        return ExecutaComando(qarpa::cli::LeOpcoesVerificar, qarpa::cli::Verificar, argumentos.mid(1));
+        return ExecutaComando(qarpa::cli::LeOpcoesVerificar, qarpa::cli::Verificar, argumentos.mid(1), AjudaVerificar);
+    if (relatorio)
+        return ExecutaComando(
+            qarpa::cli::LeOpcoesRelatorio,
+            [&sinais](const qarpa::cli::OpcoesRelatorio& opcoes) { return qarpa::cli::Relatorio(opcoes, *sinais); },
+            argumentos.mid(1), AjudaRelatorio);
+    if (PedeAjuda(argumentos)) {
+        ImprimeAjuda(stdout);
+        return qarpa::cli::SaidaSucesso;
+    }
     if (!argumentos.isEmpty())
         std::fprintf(stderr, "qarpa-cli: comando desconhecido: %s\n\n", qPrintable(comando));
-    std::fputs(Ajuda, stderr);
+    ImprimeAjuda(stderr);
     return qarpa::cli::SaidaUsoIncorreto;
 }

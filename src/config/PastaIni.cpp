@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace qarpa {
@@ -55,7 +56,9 @@ SecaoMorv LeConfiguracao() {
 void VerificaConfiguracao() {
     const QString pasta = Retorna_PastaIni(QStringLiteral("MORV.INI"));
     const QString arquivo = LocalizaArquivo(pasta, QStringLiteral("morv.ini"));
-    const QString nome = QDir::toNativeSeparators(arquivo.isEmpty() ? pasta + "MORV.INI" : arquivo);
+    // The full path, also when the folder was given relative to the working folder.
+    const QString nome =
+        QDir::toNativeSeparators(QFileInfo(arquivo.isEmpty() ? pasta + "MORV.INI" : arquivo).absoluteFilePath());
     const SecaoMorv secao = SecaoMorv::Le(arquivo);
     switch (secao.estado()) {
     case SecaoMorv::Estado::Ausente:

@@ -1,5 +1,6 @@
 #include "errors/RegrasErroGravacao.h"
 
+#include "errors/AvisoEstrutura.h"
 #include "errors/TextoPosicional.h"
 
 namespace qarpa {
@@ -115,6 +116,10 @@ TabelaRegras RegrasErroGravacao(ConsultasErro& consultas) {
             CaixaDeErro(MaiusculaContem(QStringLiteral("MUST HAVE A VALUE")),
                         Fixo(QStringLiteral(
                             "Atenção!!! \r\rCampo de Preenchimento Obrigatório!!!\r\rFavor Informar um Valor"))),
+            // A missing table is a structure fault, told as the application's handler tells it.
+            {.quando = MaiusculaContem(QStringLiteral("TABLE UNKNOWN")),
+             .texto = AvisoTabelaDesconhecida,
+             .titulo = TituloEstrutura},
             CaixaDeErro(
                 MaiusculaContem(QStringLiteral("COLUMN UNKNOWN")),
                 PrefixoMaiusculo(QStringLiteral(

@@ -8,23 +8,6 @@ namespace {
 
 const QString QuebraDeLinha = QStringLiteral("\n");
 
-// The client library starts every line after the first with "-"; the name
-// on such a line is what follows the mark.
-QString SemMarcaDeLinha(const QString& nome) {
-    return nome.startsWith(QLatin1Char('-')) ? nome.mid(1) : nome;
-}
-
-// The table name starts at position 15 counted from the fragment: right
-// after "Table unknown" and its separator, wherever the client library puts
-// that line ("Dynamic SQL Error" and the SQL code come first).
-std::optional<QString> TabelaDesconhecida(const QString& mensagem) {
-    const int inicio = Posicao(QStringLiteral("TABLE UNKNOWN"), MaiusculaAscii(mensagem));
-    const QString tabela = SemMarcaDeLinha(CopiaAte(mensagem, inicio + 14, QuebraDeLinha));
-    return AvisoEstrutura(QStringLiteral("A Tabela \"") + tabela +
-                              QStringLiteral("\" não foi encontrada no banco de dados !! "),
-                          ComoAtualizarBase());
-}
-
 // The column name is the line after "UNKNOWN".
 std::optional<QString> ColunaDesconhecida(const QString& mensagem) {
     const int u = Posicao(QStringLiteral("UNKNOWN"), MaiusculaAscii(mensagem));
@@ -37,7 +20,7 @@ TabelaRegras Monta() {
     return {Avaliacao::PrimeiraQueAtende,
             {
                 {.quando = MaiusculaContem(QStringLiteral("TABLE UNKNOWN")),
-                 .texto = TabelaDesconhecida,
+                 .texto = AvisoTabelaDesconhecida,
                  .titulo = TituloEstrutura},
                 {.quando = MaiusculaContem(QStringLiteral("COLUMN UNKNOWN")),
                  .texto = ColunaDesconhecida,

@@ -30,4 +30,8 @@ QString CopiaAte(const QString& texto, int inicio, const QString& fim) {
     return Copia(texto, inicio, posicaoFim - std::max(inicio, 1));
 }
 
+QString SemMarcaDeLinha(const QString& nome) {
+    return nome.startsWith(QLatin1Char('-')) ? nome.mid(1) : nome;
+}
+
 }  // namespace qarpa

@@ -24,4 +24,8 @@ QString CopiaAteFim(const QString& texto, int inicio);
 // or after inicio; to the end when fim does not occur there.
 QString CopiaAte(const QString& texto, int inicio, const QString& fim);
 
+// A name on a line of the client library's message: every line after the
+// first starts with "-", and the name is what follows that mark.
+QString SemMarcaDeLinha(const QString& nome);
+
 }  // namespace qarpa

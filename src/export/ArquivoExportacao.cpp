@@ -1,5 +1,6 @@
 #include "export/ArquivoExportacao.h"
 
+#include "common/DestinoArquivo.h"
 #include "common/Excecoes.h"
 #include "export/ErroLayout.h"
 #include "export/MontaRegistro.h"
@@ -160,6 +161,7 @@ void ArquivoExportacao::poeNoLugar()
 {
     descarrega();
     temporario_.close();
+    ExigeDestinoArquivoComum(caminhoFinal_);
     if (QFile::exists(caminhoFinal_)) {
         const QString anterior = caminhoFinal_ + QStringLiteral(".anterior");
         if (!GuardaCopia(caminhoFinal_, anterior))

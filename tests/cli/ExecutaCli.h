@@ -13,8 +13,10 @@ struct Execucao {
     QString erros;
 };
 
-inline Execucao ExecutaCli(const QStringList& argumentos) {
+// pasta: the working folder; empty, this process's.
+inline Execucao ExecutaCli(const QStringList& argumentos, const QString& pasta = {}) {
     QProcess processo;
+    processo.setWorkingDirectory(pasta);
     processo.start(QStringLiteral(QARPA_CLI), argumentos);
     EXPECT_TRUE(processo.waitForFinished(120000));
     return {processo.exitCode(), QString::fromUtf8(processo.readAllStandardOutput()),

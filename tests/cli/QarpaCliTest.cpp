@@ -53,6 +53,8 @@ TEST(QarpaCliUso, BadUsageExits64WithTheReason) {
         {{"exportar", "--referencia", "401"}, "falta a opção --destino"},
         {{"exportar", "--referencia", "998", "--destino", "/tmp"}, "referência inválida: 998"},
         {{"exportar", "--referencia", "401", "--destino", "/tmp", "--entidade", "1 OR 1=1"}, "entidade inválida"},
+        {{"exportar", "--referencia", "401", "--destino", "/tmp", "--entidade", "1\n"}, "entidade inválida"},
+        {{"exportar", "--referencia", "401", "--destino", "/tmp", "--entidade", "\u0661"}, "entidade inválida"},
         {{"exportar", "--referencia", "401", "--destino", "/tmp", "--data", "31/02/2016"}, "data inválida"},
         {{"exportar", "--referencia", "401", "--destino", "/tmp", "--quadrimestre"}, "opção desconhecida"},
         {{"exportar", "--referencia", "401", "--destino"}, "a opção --destino exige um valor"},
@@ -62,12 +64,47 @@ TEST(QarpaCliUso, BadUsageExits64WithTheReason) {
         {{"verificar", "LOA.TXT", "--referencia"}, "a opção --referencia exige um valor"},
         {{"verificar", "LOA.TXT", "--config", "/tmp"}, "opção desconhecida: --config"},
     };
+    const QStringList comandos = {"exportar", "verificar", "relatorio"};
     for (const auto& [argumentos, motivo] : casos) {
         SCOPED_TRACE(argumentos.join(' ').toStdString());
         const Execucao uso = ExecutaCli(argumentos);
         EXPECT_EQ(uso.codigo, 64);
         EXPECT_TRUE(uso.erros.contains(QString::fromUtf8(motivo))) << uso.erros.toStdString();
-        EXPECT_TRUE(uso.erros.contains("Uso: qarpa-cli exportar"));
+        // A command's own help; all three without a known command.
+        for (const QString& comando : comandos)
+            EXPECT_EQ(uso.erros.contains("Uso: qarpa-cli " + comando),
+                      !comandos.contains(argumentos.value(0)) || argumentos.value(0) == comando)
+                << comando.toStdString();
+    }
+}
+
+TEST(QarpaCliUso, EachCommandsHelpAloneOnStandardOutput) {
+    const QStringList comandos = {"exportar", "verificar", "relatorio"};
+    for (const QString& pedido : comandos) {
+        SCOPED_TRACE(pedido.toStdString());
+        const Execucao ajuda = ExecutaCli({pedido, "--help"});
+        EXPECT_EQ(ajuda.codigo, 0);
+        EXPECT_TRUE(ajuda.saida.startsWith("Uso: qarpa-cli " + pedido)) << ajuda.saida.toStdString();
+        for (const QString& outro : comandos)
+            if (outro != pedido) {
+                EXPECT_FALSE(ajuda.saida.contains("Uso: qarpa-cli " + outro));
+            }
+    }
+}
+
+// A fault of MORV.INI names the file by its full path, also for a folder
+// given relative to the working folder.
+TEST(QarpaCliConfiguracao, AMissingMorvIniIsNamedByItsFullPath) {
+    QTemporaryDir raiz;
+    ASSERT_TRUE(QDir(raiz.path()).mkdir("config"));
+    const QString esperado = QString::fromUtf8("Arquivo de configuração não encontrado: %1/config/MORV.INI").arg(raiz.path());
+    for (const QStringList& argumentos :
+         {QStringList{"exportar", "--config", "config", "--referencia", "401", "--destino", "."},
+          QStringList{"relatorio", "--config", "config", "--anexo", "leis", "--de", "01", "--ate", "02", "--saida", "x.pdf"}}) {
+        SCOPED_TRACE(argumentos.join(' ').toStdString());
+        const Execucao execucao = ExecutaCli(argumentos, raiz.path());
+        EXPECT_EQ(execucao.codigo, 3);
+        EXPECT_TRUE(execucao.saida.contains(esperado)) << execucao.saida.toStdString();
     }
 }
 

@@ -8,7 +8,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace qarpa {
 namespace {
@@ -54,6 +59,8 @@ TEST_F(RelatorioCli, RefusedOrFailedRunsLeaveNoFile) {
     const Caso casos[] = {
         {"UPDATE DESPES SET CODLO_ANT = NULL WHERE PKEMP = 9001;", 2, "sem Poder e Orgão Definidos"},
         {"DROP PROCEDURE CALCULA_APAGAR;", 3, "Ocorreram Problemas..."},
+        // A missing table gets the structure message, as in the other reports.
+        {"DROP VIEW VIEWVAPAG;", 3, "ERRO DE ESTRUTURA: A Tabela \"VIEWVAPAG\" não foi encontrada no banco de dados"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.sql);
@@ -74,9 +81,63 @@ TEST_F(RelatorioCli, AnUnwritableDestinationExits3WithTheReasonInPortuguese) {
         << semPasta.saida.toStdString();
     EXPECT_TRUE(semPasta.saida.contains(QString::fromUtf8("a pasta não existe")));
 
+    // A folder that exists but takes no new file is not said to be missing.
+    const Execucao proc = relatorio(QStringLiteral("/proc/version"));
+    EXPECT_EQ(proc.codigo, 3);
+    EXPECT_TRUE(proc.saida.contains(QString::fromUtf8("a pasta /proc não aceita arquivos novos"))) << proc.saida.toStdString();
+
     const Execucao pasta = relatorio(raiz.path());
     EXPECT_EQ(pasta.codigo, 3);
     EXPECT_TRUE(pasta.saida.contains(QString::fromUtf8("o nome indicado é uma pasta"))) << pasta.saida.toStdString();
+}
+
+// Planted fault caught: the previous year Y1 taken as the exercise year in
+// the run that feeds the computation (the heading right, the amounts of the
+// "Exercícios Anteriores" and "Em 31 de Dezembro" columns wrong).
+TEST_F(RelatorioCli, Annex7SplitsThePayablesAtTheYearBeforeTheExercise) {
+    ASSERT_EQ(relatorio(pdf).codigo, 0);
+    QProcess processo;
+    processo.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(processo.waitForFinished(30000));
+    const QString texto = QString::fromUtf8(processo.readAllStandardOutput());
+    EXPECT_EQ(texto.count(QStringLiteral("Dezembro 2015")), 2) << texto.toStdString();
+    // The amounts of the line in print order: registered before 2015, in 2015, ...
+    const QRegularExpression linha(QStringLiteral("GABINETE DO PREFEITO +(\\S+) +(\\S+) "));
+    const QRegularExpressionMatch achada = linha.match(texto);
+    ASSERT_TRUE(achada.hasMatch()) << texto.toStdString();
+    EXPECT_EQ(achada.captured(1), QStringLiteral("1.000,00"));
+    EXPECT_EQ(achada.captured(2), QStringLiteral("2.000,00"));
+}
+
+// An existing name that is not a regular file is never replaced, behind a
+// symbolic link neither; the run stops before its work with the name.
+TEST_F(RelatorioCli, ADestinationThatIsNotARegularFileIsRefused) {
+    const QString fifo = raiz.filePath("fila");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    const QString atalho = raiz.filePath("atalho.pdf");
+    ASSERT_TRUE(QFile::link(fifo, atalho));
+    const struct {
+        QString saida;
+        QString motivo;
+    } casos[] = {
+        {fifo, QString::fromUtf8("o nome indicado é um pipe nomeado (FIFO), não um arquivo comum")},
+        {atalho, QString::fromUtf8("o nome indicado é um atalho para %1, que é um pipe nomeado (FIFO)").arg(fifo)},
+        {raiz.path(), QString::fromUtf8("o nome indicado é uma pasta")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.saida.toStdString());
+        const Execucao execucao = relatorio(caso.saida);
+        EXPECT_EQ(execucao.codigo, 3);
+        EXPECT_TRUE(execucao.saida.contains(QString::fromUtf8("Não foi possível gravar o arquivo %1: ").arg(caso.saida)))
+            << execucao.saida.toStdString();
+        EXPECT_TRUE(execucao.saida.contains(caso.motivo)) << execucao.saida.toStdString();
+        EXPECT_FALSE(execucao.saida.contains(QString::fromUtf8("Relatório gravado")));
+    }
+    EXPECT_TRUE(QFileInfo(atalho).isSymLink());
+    struct stat estado {};
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &estado), 0);
+    EXPECT_TRUE(S_ISFIFO(estado.st_mode));
+    EXPECT_EQ(QDir(raiz.path()).entryList(QDir::Files | QDir::System), QStringList({"atalho.pdf", "fila"}));
 }
 
 TEST(RelatorioCliUso, BadUsage) {
@@ -89,6 +150,16 @@ TEST(RelatorioCliUso, BadUsage) {
         {{"relatorio", "--anexo", "rreo07", "--de", "01", "--ate", "02", "--saida", "x.pdf", "--entidade", "1;"},
          "entidade inválida"},
         {{"relatorio", "--anexo"}, "a opção --anexo exige um valor"},
+        // Whole values only: "$" of a pattern also matches before a final newline.
+        {{"relatorio", "--anexo", "rreo07", "--de", "01\n", "--ate", "02", "--saida", "x.pdf"}, "mês inválido em --de"},
+        {{"relatorio", "--anexo", "rreo07", "--de", "01", "--ate", "03\n", "--saida", "x.pdf"}, "mês inválido em --ate"},
+        {{"relatorio", "--anexo", "leis", "--de", "01", "--ate", "02", "--saida", "x.pdf", "--entidade", "1\n"},
+         "entidade inválida"},
+        {{"relatorio", "--anexo", "leis", "--de", "01", "--ate", "02", "--saida", "x.pdf", "--entidade", "\u0661"},
+         "entidade inválida"},
+        {{"relatorio", "--anexo", "rreo07\n", "--de", "01", "--ate", "02", "--saida", "x.pdf"}, "anexo inválido"},
+        {{"relatorio", "--anexo", "rreo07", "--de", "01", "--ate", "02", "--saida", "x.pdf", "--entidade", "1"},
+         "o anexo rreo07 não tem escolha de entidade"},
     };
     for (const auto& [argumentos, motivo] : casos) {
         SCOPED_TRACE(argumentos.join(' ').toStdString());

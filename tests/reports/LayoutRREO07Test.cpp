@@ -4,6 +4,8 @@
 // heading on the first page only, negative amounts and the embedded fonts.
 #include "../common/ImprimeQString.h"
 #include "AplicacaoGui.h"
+#include "ConfereColunas.h"
+#include "common/FormataValor.h"
 #include "reports/layouts/LayoutRREO07.h"
 #include "reports/motor/Desenho.h"
 
@@ -106,6 +108,43 @@ TEST(LayoutRREO07, TitleBlockAndHeadingOnTheFirstPageOnly) {
     EXPECT_NEAR(primeiraDaSegunda->mm.top(), 6.35 + 0.3, 0.01);
     EXPECT_EQ(documento.itens("RegraRodape").size(), 2u);
     EXPECT_NEAR(documento.itens("RegraRodape")[0].mm.top(), 210 - 6.35 - 9.3, 0.01);
+}
+
+// Planted fault caught: RP_ANT and RP_EXER swapped in the layout's columns.
+// Every column holds another amount; each stands under its own heading.
+TEST(LayoutRREO07, EachAmountStandsUnderItsOwnHeading) {
+    LinhaRREO07 linha = Linhas({2}).front();
+    for (int c = 0; c < QuantidadeColunasRREO07; ++c)
+        linha.valores[size_t(c)] = Decimal::Converte(QString::number(c + 1) + "111.11");
+    const relatorio::Documento documento = DocumentoRREO07(Legendas, {linha});
+    const char* const titulos[] = {"Exercicios Anteriores", "Em 31 de Dezembro 2015", "Cancelados", "Pagos", "A Pagar"};
+    for (int c = 0; c < QuantidadeColunasRREO07; ++c) {
+        const QString campo = QString::fromLatin1(CamposRREO07[size_t(c)]);
+        SCOPED_TRACE(campo.toStdString());
+        const std::vector<relatorio::ItemDesenhado> itens = documento.itens(campo);
+        ASSERT_EQ(itens.size(), 1u);
+        EXPECT_EQ(itens[0].texto, FormataValor(linha.valores[size_t(c)]));
+        const QString bloco = c < RPN_ANT ? QStringLiteral("RESTOS A PAGAR PROCESSADOS")
+                                          : QString::fromUtf8("RESTOS A PAGAR NÃO PROCESSADOS");
+        const QString inscritos = c % 5 < 2 ? QStringLiteral(" Inscritos") : QString();
+        EXPECT_EQ(teste::TituloSobre(documento, itens[0]), bloco + inscritos + " " + titulos[c % 5]);
+    }
+}
+
+// No amount loses a digit, in an organ's line or in a total line: one too
+// wide for its column is drawn smaller.
+TEST(LayoutRREO07, TheWidestNumericAmountIsDrawnWholeInLinesAndTotals) {
+    std::vector<LinhaRREO07> linhas = Linhas({2, 0, 99});
+    for (LinhaRREO07& linha : linhas) linha.valores.fill(Decimal::Converte("-92233720368547758.08"));
+    const relatorio::Documento documento = DocumentoRREO07(Legendas, linhas);
+    std::vector<QString> nomes;
+    for (const char* campo : CamposRREO07) {
+        nomes.push_back(QString::fromLatin1(campo));
+        EXPECT_EQ(documento.itens(nomes.back()).size(), 3u);
+        for (const relatorio::ItemDesenhado& item : documento.itens(nomes.back()))
+            EXPECT_EQ(item.texto, QStringLiteral("-92.233.720.368.547.758,08")) << campo;
+    }
+    teste::ConfereValoresCabem(documento, nomes);
 }
 
 TEST(LayoutRREO07, PdfIsA4LandscapeWithLiberationSerifAndTheFiguresInPlace) {

@@ -77,6 +77,20 @@ TEST(RREO07, EveryLineAndTotalAtTheEndOfMarch) {
     EXPECT_EQ(progresso.back(), std::make_pair(8, 8));
 }
 
+// Planted fault caught: organ lines matched by the organ code alone. Organ
+// code 01 exists under both powers; with payables under the executive
+// power only, the legislative power gets no line of it.
+TEST(RREO07, AnOrganCodeWithPayablesUnderOnePowerOnlyHasNoLineUnderTheOther) {
+    teste::RestosAPagarTeste ambiente;
+    ExecutaSqlTeste(ambiente.bancos.host, "DELETE FROM DESPAG WHERE PKEMP = 9006; DELETE FROM DESPES WHERE PKEMP = 9006; "
+                                          "COMMIT;");
+    const CalculoRREO07 calculo = RESTOS_NRP_RP(ambiente.conexao(), "2015", "31.03.2016");
+    QStringList orgaos;
+    for (const LinhaRREO07& linha : calculo.linhas)
+        if (linha.GRUPO == 2) orgaos << linha.PODER + ":" + linha.ORGAO;
+    EXPECT_EQ(orgaos, QStringList({"02:0201", "02:0202"}));
+}
+
 TEST(RREO07, EntriesOutsideEveryLineAreCountedWithTheirAmount) {
     teste::RestosAPagarTeste ambiente;
     const CalculoRREO07 calculo = RESTOS_NRP_RP(ambiente.conexao(), "2015", "31.03.2016");

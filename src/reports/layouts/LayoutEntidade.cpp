@@ -101,6 +101,7 @@ Banda Resumo(const TabelaEntidade& tabela, const std::vector<Decimal>& totais)
         banda.itens.push_back(Rotulo("Total" + coluna.campo, FormataValor(totais[i]),
                                      {coluna.esquerda + Recuo, 0.7, coluna.largura - 2 * Recuo, 0},
                                      Times(FonteDetalhe, true), Alinhamento::Direita));
+        banda.itens.back().quantia = true;
     }
     for (double x : Bordas(tabela))
         if (x == 0 || x >= primeiraValor.esquerda) banda.itens.push_back(Regra(x, 0, 0, AlturaLinha + 0.6));

@@ -1,5 +1,6 @@
 #include "reports/motor/Desenho.h"
 
+#include "common/DestinoArquivo.h"
 #include "common/Excecoes.h"
 #include "reports/motor/Fontes.h"
 
@@ -31,7 +32,6 @@ QString MotivoEmPortugues(int erro) {
     case EPERM: return QString::fromUtf8("permissão negada");
     case ENOENT: return QString::fromUtf8("a pasta não existe");
     case ENOTDIR: return QString::fromUtf8("o caminho não é uma pasta");
-    case EISDIR: return QString::fromUtf8("o nome indicado é uma pasta");
     case EROFS: return QString::fromUtf8("o disco é somente leitura");
     case ENOSPC: return QString::fromUtf8("não há espaço no disco");
     case ENAMETOOLONG: return QString::fromUtf8("o nome é longo demais");
@@ -40,7 +40,12 @@ QString MotivoEmPortugues(int erro) {
 }
 
 [[noreturn]] void FalhaGravacao(const QString& arquivo, int erro) {
-    throw ErroArquivo(QString::fromUtf8("Não foi possível gravar o arquivo %1: %2.").arg(arquivo, MotivoEmPortugues(erro)));
+    // A folder that takes no new file (/proc, /sys) also answers "no such file".
+    const QFileInfo pasta(QFileInfo(arquivo).absolutePath());
+    const QString motivo = erro == ENOENT && pasta.isDir()
+                               ? QString::fromUtf8("a pasta %1 não aceita arquivos novos").arg(pasta.filePath())
+                               : MotivoEmPortugues(erro);
+    throw ErroArquivo(QString::fromUtf8("Não foi possível gravar o arquivo %1: %2.").arg(arquivo, motivo));
 }
 
 }  // namespace
@@ -77,7 +82,8 @@ void DesenhaPagina(QPainter& pintor, const Documento& documento, int indice) {
         case TipoItem::Pagina:
             pintor.setFont(FonteQt(item.fonte));
             pintor.setPen(item.cor);
-            // Amounts wider than their box run out to the left, never cut.
+            // Amounts are laid out to fit their box; rounding of the
+            // device's metrics must not clip a last pixel of them.
             pintor.drawText(area, int(Alinha(item.alinhamento) | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine),
                             item.texto);
             break;
@@ -95,8 +101,9 @@ void DesenhaDocumento(QPagedPaintDevice& dispositivo, const Documento& documento
     pintor.end();
 }
 
-void GravaPdf(const Documento& documento, const QString& arquivo, const QString& titulo) {
-    if (QFileInfo(arquivo).isDir()) FalhaGravacao(arquivo, EISDIR);
+void GravaPdf(const Documento& documento, const QString& arquivo, const QString& titulo,
+              const std::function<bool()>& cancelado) {
+    ExigeDestinoArquivoComum(arquivo);
     QSaveFile saida(arquivo);
     errno = 0;
     if (!saida.open(QIODevice::WriteOnly)) FalhaGravacao(arquivo, errno ? errno : EACCES);
@@ -109,6 +116,7 @@ void GravaPdf(const Documento& documento, const QString& arquivo, const QString&
         pdf.setPageMargins(QMarginsF(), QPageLayout::Millimeter);
         DesenhaDocumento(pdf, documento);
     }
+    if (cancelado && cancelado()) throw Abortado();
     errno = 0;
     if (!saida.commit()) FalhaGravacao(arquivo, errno ? errno : EIO);
 }

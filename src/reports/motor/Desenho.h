@@ -4,6 +4,8 @@
 // paints on, whose origin must be the paper's top left corner.
 #include "reports/motor/Documento.h"
 
+#include <functional>
+
 class QPainter;
 class QPagedPaintDevice;
 
@@ -18,7 +20,10 @@ void DesenhaDocumento(QPagedPaintDevice& dispositivo, const Documento& documento
 
 // Writes the document as PDF under that name. The file appears only when it
 // is complete: a failure leaves no file and no earlier file changed. Throws
-// ErroArquivo with the reason in Portuguese.
-void GravaPdf(const Documento& documento, const QString& arquivo, const QString& titulo);
+// ErroArquivo with the reason in Portuguese (also for an existing name that
+// is not a regular file), and Abortado when `cancelado` answers true before
+// the file is put in place.
+void GravaPdf(const Documento& documento, const QString& arquivo, const QString& titulo,
+              const std::function<bool()>& cancelado = {});
 
 }  // namespace qarpa::relatorio

@@ -58,8 +58,11 @@ struct Item {
     Fonte fonte;
     Alinhamento alinhamento = Alinhamento::Esquerda;
     // Text that does not fit its width is wrapped onto more lines (the band
-    // grows when it may), otherwise cut. Amounts are never cut.
+    // grows when it may), otherwise cut. Amounts are never cut: one wider
+    // than its box is drawn in a smaller size that fits.
     bool quebra = false;
+    // Rotulo: the text is an amount (a total worked out by the layout).
+    bool quantia = false;
     bool visivel = true;
     QColor cor = Qt::black;     // text, rule or fill
     double espessuraMm = 0.2;   // rules

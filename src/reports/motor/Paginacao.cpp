@@ -3,6 +3,8 @@
 #include "common/FormataValor.h"
 #include "reports/motor/Fontes.h"
 
+#include <cmath>
+
 namespace qarpa::relatorio {
 
 std::vector<ItemDesenhado> Documento::itens(const QString& nome) const {
@@ -22,6 +24,16 @@ QString Corta(const QString& texto, const Fonte& fonte, double larguraMm) {
     qsizetype cabe = texto.size();
     while (cabe > 0 && LarguraTextoMm(fonte, texto.left(cabe)) > larguraMm) --cabe;
     return texto.left(cabe);
+}
+
+// An amount wider than its box: the largest size, in tenths of a point,
+// at which every digit fits.
+Fonte CabeNaLargura(Fonte fonte, const QString& texto, double larguraMm) {
+    const double largura = LarguraTextoMm(fonte, texto);
+    if (largura <= larguraMm) return fonte;
+    fonte.pontos = std::floor(fonte.pontos * larguraMm / largura * 10) / 10;
+    while (fonte.pontos > 1 && LarguraTextoMm(fonte, texto) > larguraMm) fonte.pontos -= 0.1;
+    return fonte;
 }
 
 // Greedy word wrap; a word longer than the width is cut.
@@ -165,7 +177,7 @@ private:
 
     // The item's text, and whether it is an amount (amounts are never cut).
     std::pair<QString, bool> texto(const Item& item, int registro) const {
-        if (item.tipo != TipoItem::Dado) return {item.texto, false};
+        if (item.tipo != TipoItem::Dado) return {item.texto, item.quantia};
         if (registro < 0 || registro >= dados_.quantidade()) return {};
         const ValorCampo valor = dados_.valor(registro, item.campo);
         if (const Decimal* quantia = std::get_if<Decimal>(&valor)) return {FormataValor(*quantia), true};
@@ -206,13 +218,19 @@ private:
                 montada.itens.push_back(std::move(base));
                 continue;
             }
+            if (valor) {
+                // Smaller, on the same baseline.
+                base.fonte = CabeNaLargura(base.fonte, completo, item.mm.width());
+                base.mm.setHeight(AlturaLinhaMm(base.fonte));
+                base.mm.moveTop(base.mm.top() + alturaLinha - base.mm.height());
+            }
             const QStringList linhas = valor ? QStringList{completo}
                                      : item.quebra ? Quebra(completo, item.fonte, item.mm.width())
                                                    : QStringList{Corta(completo, item.fonte, item.mm.width())};
             for (qsizetype i = 0; i < linhas.size(); ++i) {
                 ItemDesenhado linha = base;
                 linha.texto = linhas[i];
-                linha.mm.moveTop(item.mm.top() + double(i) * alturaLinha);
+                linha.mm.moveTop(base.mm.top() + double(i) * alturaLinha);
                 montada.itens.push_back(std::move(linha));
             }
             const double fundo = item.mm.top() + double(linhas.size()) * alturaLinha;

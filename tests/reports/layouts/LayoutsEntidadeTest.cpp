@@ -1,17 +1,19 @@
 // The printed map of laws and decrees and transfers report on fixture
 // databases: the drawn-item list and the PDF read back with poppler.
+#include "../ConfereColunas.h"
 #include "../RelatorioTeste.h"
 
 #include "reports/layouts/LayoutMapaLeisDecretos.h"
 #include "reports/layouts/LayoutRepasses.h"
+#include "common/FormataValor.h"
 #include "reports/motor/Desenho.h"
-#include "reports/motor/Fontes.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <span>
 
 namespace qarpa::teste {
 namespace {
@@ -50,18 +52,6 @@ QString Executa(const QString& programa, const QStringList& argumentos)
     EXPECT_TRUE(processo.waitForFinished(30000)) << programa.toStdString();
     EXPECT_EQ(processo.exitCode(), 0) << processo.readAllStandardError().toStdString();
     return QString::fromUtf8(processo.readAllStandardOutput());
-}
-
-// Every amount drawn in full inside its own box.
-void ConfereValoresCabem(const Documento& documento, const std::vector<QString>& nomes)
-{
-    int conferidos = 0;
-    for (const QString& nome : nomes)
-        for (const ItemDesenhado& item : documento.itens(nome)) {
-            EXPECT_LE(LarguraTextoMm(item.fonte, item.texto), item.mm.width()) << nome.toStdString() << " " << item.texto.toStdString();
-            ++conferidos;
-        }
-    EXPECT_GT(conferidos, 0);
 }
 
 class Layouts : public RelatorioTeste {
@@ -127,6 +117,77 @@ TEST_F(Layouts, NineDigitAmountsAndTenDigitTotalsFitTheirColumns)
     nomes.clear();
     for (const char* campo : CamposValorRepasse) nomes.insert(nomes.end(), {campo, QStringLiteral("Total") + campo});
     ConfereValoresCabem(DocumentoRepasses(repasses("01.01.2016", "31.12.2016")), nomes);
+}
+
+// The widest amount a NUMERIC(18,2) column holds (its 64-bit integer at scale 2).
+const Decimal MaisLargo = Decimal::Converte("-92233720368547758.08");
+
+// One line of each report, column c holding valor(c); the totals the same.
+template <typename Valor>
+std::pair<MapaLeisDecretos, Repasses> UmaLinhaDeCada(Valor valor)
+{
+    MapaLeisDecretos mapa;
+    LinhaMapa lei;
+    lei.codaudesp = "1101";
+    lei.lei = "1234";
+    lei.decreto = "15";
+    for (int c = 0; c < ColunasMapa; ++c) lei.valores[size_t(c)] = mapa.totais[size_t(c)] = valor(c);
+    mapa.linhas = {lei};
+    Repasses repasses;
+    LinhaRepasse repasse;
+    repasse.mes = "Jan";
+    repasse.orgao = "1101-PREFEITURA MUNI";
+    for (int c = 0; c < ColunasRepasse; ++c) repasse.valores[size_t(c)] = repasses.totais[size_t(c)] = valor(c);
+    repasses.linhas = {repasse};
+    return {mapa, repasses};
+}
+
+// No amount loses a digit, in a line or in the totals: one too wide for its
+// column is drawn smaller.
+TEST(LayoutsValores, TheWidestNumericAmountIsDrawnWholeInLinesAndTotals)
+{
+    const auto [mapa, repasses] = UmaLinhaDeCada([](int) { return MaisLargo; });
+    const std::pair<Documento, std::span<const char* const>> relatorios[] = {
+        {DocumentoMapaLeisDecretos(mapa), CamposValorMapa}, {DocumentoRepasses(repasses), CamposValorRepasse}};
+    for (const auto& [documento, campos] : relatorios) {
+        std::vector<QString> nomes;
+        for (const char* campo : campos) {
+            SCOPED_TRACE(campo);
+            nomes.insert(nomes.end(), {campo, QStringLiteral("Total") + campo});
+            EXPECT_EQ(Textos(documento, campo), QStringList{"-92.233.720.368.547.758,08"});
+            EXPECT_EQ(Textos(documento, QStringLiteral("Total") + campo), QStringList{"-92.233.720.368.547.758,08"});
+        }
+        ConfereValoresCabem(documento, nomes);
+    }
+}
+
+// Planted fault caught: the map's EXCESSO DE ARRECADAÇÃO and OP.CRÉDITO
+// headings swapped. Every column holds another amount; each, in the line
+// and in the totals, stands under its own heading.
+TEST(LayoutsValores, EachAmountStandsUnderItsOwnHeading)
+{
+    const auto [mapa, repasses] = UmaLinhaDeCada([](int c) { return Decimal::Converte(QString::number(c + 1) + "111.11"); });
+    const std::vector<std::pair<const char*, const char*>> titulosMapa = {
+        {"SUPLEMENTAR", "TIPO DE CRÉDITO SUPLEMENTAR"}, {"ESPECIAL", "TIPO DE CRÉDITO ESPECIAL"},
+        {"EXTRA", "TIPO DE CRÉDITO EXTRAORD"},          {"ANULACAO", "FONTE DE RECURSOS ANULAÇÃO"},
+        {"EXCESSO", "FONTE DE RECURSOS EXCESSO DE ARRECADAÇÃO"}, {"CREDITO", "FONTE DE RECURSOS OP.CRÉDITO"},
+        {"SUPER", "FONTE DE RECURSOS SUPERAVIT FINANCEIRO"}, {"RESERVA", "FONTE DE RECURSOS RESERVA DE CONTINGÊNCIA"}};
+    std::vector<std::pair<const char*, const char*>> titulosRepasses;
+    for (const char* campo : CamposValorRepasse) titulosRepasses.emplace_back(campo, campo);
+    const std::pair<Documento, std::vector<std::pair<const char*, const char*>>> relatorios[] = {
+        {DocumentoMapaLeisDecretos(mapa), titulosMapa}, {DocumentoRepasses(repasses), titulosRepasses}};
+    for (const auto& [documento, titulos] : relatorios) {
+        for (size_t c = 0; c < titulos.size(); ++c) {
+            const auto& [campo, titulo] = titulos[c];
+            SCOPED_TRACE(campo);
+            for (const QString& nome : {QString::fromLatin1(campo), QStringLiteral("Total") + campo}) {
+                const std::vector<ItemDesenhado> itens = documento.itens(nome);
+                ASSERT_EQ(itens.size(), 1u) << nome.toStdString();
+                EXPECT_EQ(itens[0].texto, FormataValor(Decimal::Converte(QString::number(c + 1) + "111.11")));
+                EXPECT_EQ(TituloSobre(documento, itens[0]), QString::fromUtf8(titulo)) << nome.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(Layouts, LongMapRepeatsTheHeadingOnEveryPageAndNumbersThePages)
