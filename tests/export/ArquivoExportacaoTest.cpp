@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 namespace qarpa {
 namespace {
@@ -147,6 +148,32 @@ TEST_F(ExportFile, AFailedRenameLeavesTheEarlierFileInPlace)
 
     EXPECT_THROW(arquivo.conclui(), ErroArquivo);
     EXPECT_EQ(Le(final), QByteArray("antigo"));
+}
+
+// A device or FIFO of the final name would be replaced by the rename: it is
+// refused by name, directly or behind a symbolic link, and left as it is.
+TEST_F(ExportFile, NeverReplacesADestinationThatIsNotARegularFile)
+{
+    const QString fifo = pasta.filePath(QStringLiteral("fila"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    ASSERT_TRUE(QFile::link(fifo, final));
+    for (const QString& destino : {fifo, final}) {
+        SCOPED_TRACE(destino.toStdString());
+        ArquivoExportacao arquivo(destino);
+        arquivo.escreveLinha(Linha(QStringLiteral("novo")));
+        try {
+            arquivo.conclui();
+            ADD_FAILURE() << "put in place over a FIFO";
+        } catch (const ErroArquivo& erro) {
+            EXPECT_TRUE(erro.mensagem().startsWith(QStringLiteral("Não foi possível gravar o arquivo ") + destino))
+                << erro.what();
+            EXPECT_TRUE(erro.mensagem().contains(QStringLiteral("pipe nomeado (FIFO)"))) << erro.what();
+        }
+    }
+    EXPECT_TRUE(QFileInfo(final).isSymLink());
+    struct stat estado {};
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &estado), 0);
+    EXPECT_TRUE(S_ISFIFO(estado.st_mode));
 }
 
 TEST_F(ExportFile, AbandoningKeepsThePartialOutputBesideTheOldFile)

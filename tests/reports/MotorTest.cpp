@@ -4,8 +4,16 @@
 #include "../common/ImprimeQString.h"
 #include "AplicacaoGui.h"
 #include "common/FormataValor.h"
+#include "common/Excecoes.h"
+#include "reports/motor/Desenho.h"
 #include "reports/motor/Documento.h"
 #include "reports/motor/Fontes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace qarpa::relatorio {
 namespace {
@@ -141,6 +149,33 @@ TEST(Motor, PageNumbersKnowTheCountAndEmptyReportsSaySo) {
     ASSERT_EQ(vazio.paginas.size(), 1u);
     ASSERT_EQ(vazio.itens("SemDados").size(), 1u);
     EXPECT_EQ(vazio.itens("SemDados").front().texto, QStringLiteral("Nenhum registro encontrado"));
+}
+
+// Saving as PDF (the command line, the preview's "Salvar PDF..."): a name
+// that is not a regular file is refused and left as it is, also behind a
+// symbolic link; a cancelled save leaves no file.
+TEST(Motor, SavingAsPdfReplacesNoSpecialFileAndStopsWhenCancelled) {
+    QTemporaryDir pasta;
+    const Documento documento = MontaDocumento(Simples(), Registros({std::pair<QString, QString>("a", "1")}));
+    const QString fifo = pasta.filePath("fila");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    const QString atalho = pasta.filePath("atalho.pdf");
+    ASSERT_TRUE(QFile::link(fifo, atalho));
+    for (const QString& arquivo : {fifo, atalho}) {
+        SCOPED_TRACE(arquivo.toStdString());
+        try {
+            GravaPdf(documento, arquivo, "T");
+            ADD_FAILURE() << "saved over a FIFO";
+        } catch (const ErroArquivo& erro) {
+            EXPECT_TRUE(erro.mensagem().startsWith(QString::fromUtf8("Não foi possível gravar o arquivo ") + arquivo));
+        }
+    }
+    struct stat estado {};
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &estado), 0);
+    EXPECT_TRUE(S_ISFIFO(estado.st_mode));
+
+    EXPECT_THROW(GravaPdf(documento, pasta.filePath("cancelado.pdf"), "T", [] { return true; }), Abortado);
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::System), QStringList({"atalho.pdf", "fila"}));
 }
 
 }  // namespace
