@@ -7,6 +7,7 @@
 #include "reports/calculo/RelatorioRecusado.h"
 #include "reports/layouts/LayoutMapaLeisDecretos.h"
 #include "reports/layouts/LayoutRepasses.h"
+#include "reports/planilha/PlanilhasRelatorios.h"
 
 namespace qarpa::cli {
 namespace {
@@ -17,13 +18,14 @@ relatorio::EscolhaEntidade Escolha(const OpcoesRelatorio& opcoes)
 }
 
 // Database errors pass on to the command's handler (exit 3).
-template <typename Calcula, typename Documenta>
-int Gera(ContextoRelatorio& contexto, Calcula calcula, Documenta documenta, const QString& titulo)
+template <typename Calcula, typename Documenta, typename Tabula>
+int Gera(ContextoRelatorio& contexto, Calcula calcula, Documenta documenta, Tabula tabula, const QString& titulo)
 {
     const PeriodoRelatorio& periodo = contexto.periodo;
     try {
         const auto relatorio = calcula(contexto.dm, periodo.DT1, periodo.DT2, Escolha(contexto.opcoes));
-        return GravaRelatorio(contexto, documenta(relatorio), titulo);
+        return GravaRelatorio(contexto, {[&] { return documenta(relatorio); },
+                                         [&] { return tabula(relatorio, periodo); }, titulo});
     } catch (const relatorio::RelatorioRecusado& recusa) {
         contexto.dm.dialogos().mensagem(recusa.caixa());
         return SaidaPreChecagem;
@@ -35,12 +37,13 @@ int Gera(ContextoRelatorio& contexto, Calcula calcula, Documenta documenta, cons
 int GeraLeis(ContextoRelatorio& contexto)
 {
     return Gera(contexto, &relatorio::CalculaMapaLeisDecretos, &relatorio::DocumentoMapaLeisDecretos,
-                relatorio::TituloMapa);
+                &relatorio::PlanilhaMapaLeisDecretos, relatorio::TituloMapa);
 }
 
 int GeraRepasses(ContextoRelatorio& contexto)
 {
-    return Gera(contexto, &relatorio::CalculaRepasses, &relatorio::DocumentoRepasses, relatorio::TituloRepasses);
+    return Gera(contexto, &relatorio::CalculaRepasses, &relatorio::DocumentoRepasses,
+                &relatorio::PlanilhaRepasses, relatorio::TituloRepasses);
 }
 
 }  // namespace qarpa::cli
