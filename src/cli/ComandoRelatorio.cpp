@@ -34,7 +34,7 @@ int GravaRelatorio(const ContextoRelatorio& contexto, const FormasRelatorio& for
         if (contexto.opcoes.formato == FormatoSaida::Csv) {
             const relatorio::Planilha planilha = formas.planilha();
             relatorio::GravaPlanilha(planilha, arquivo);
-            Imprime(QString::fromUtf8("Planilha gravada em %1 (%2 linha(s)).").arg(caminho).arg(planilha.linhas.size()));
+            Imprime(QString::fromUtf8("Planilha gravada em %1 (%2 linha(s)).").arg(caminho).arg(planilha.linhas));
         } else {
             const relatorio::Documento documento = formas.documento();
             relatorio::GravaPdf(documento, arquivo, formas.titulo);

@@ -2,6 +2,8 @@
 
 #include "common/GravacaoArquivo.h"
 
+#include <QStringEncoder>
+
 namespace qarpa::relatorio {
 namespace {
 
@@ -10,27 +12,41 @@ constexpr char FimDeLinha[] = "\r\n";
 // Written out whenever the text gathered passes this size.
 constexpr qsizetype Bloco = 1 << 20;
 
+bool PrecisaAspas(QStringView texto) {
+    for (const QChar caractere : texto)
+        if (caractere == QLatin1Char(Separador) || caractere == QLatin1Char('"') || caractere == QLatin1Char('\n') ||
+            caractere == QLatin1Char('\r'))
+            return true;
+    return false;
+}
+
+// Encodes straight into the text gathered, without a buffer of its own per field.
+void AcrescentaUtf8(QByteArray& saida, QStringView texto) {
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    const qsizetype antes = saida.size();
+    saida.resize(antes + utf8.requiredSpace(texto.size()));
+    const char* fim = utf8.appendToBuffer(saida.data() + antes, texto);
+    saida.truncate(fim - saida.constData());
+}
+
 // A field that holds the separator, a double quote or a line break is
 // quoted, its double quotes doubled, so that the row stays whole.
 void AcrescentaTexto(QByteArray& saida, const QString& texto) {
-    const QByteArray bytes = texto.toUtf8();
-    if (!bytes.contains(Separador) && !bytes.contains('"') && !bytes.contains('\n') && !bytes.contains('\r')) {
-        saida += bytes;
+    if (!PrecisaAspas(texto)) {
+        AcrescentaUtf8(saida, texto);
         return;
     }
     saida += '"';
-    for (const char caractere : bytes) {
-        if (caractere == '"') saida += '"';
-        saida += caractere;
-    }
+    AcrescentaUtf8(saida, QString(texto).replace(QLatin1Char('"'), QLatin1String("\"\"")));
     saida += '"';
 }
 
 void AcrescentaCelula(QByteArray& saida, const CelulaPlanilha& celula) {
-    if (const Decimal* valor = std::get_if<Decimal>(&celula))
-        saida += valor->Formata(2, QLatin1Char(',')).toLatin1();
-    else
+    if (const Decimal* valor = std::get_if<Decimal>(&celula)) {
+        for (const QChar caractere : valor->Formata(2, QLatin1Char(','))) saida += char(caractere.unicode());
+    } else {
         AcrescentaTexto(saida, std::get<QString>(celula));
+    }
 }
 
 void AcrescentaLinha(QByteArray& saida, const QStringList& campos) {
@@ -56,19 +72,23 @@ QString JuntaTitulos(const QStringList& niveis) {
     return niveis.join(QStringLiteral(" - "));
 }
 
-LinhaPlanilha LinhaTotais(int colunasTexto, std::span<const Decimal> totais) {
-    LinhaPlanilha linha{QStringLiteral("Total"), std::vector<CelulaPlanilha>(size_t(colunasTexto), QString())};
+void PreencheTotais(LinhaPlanilha& linha, int colunasTexto, std::span<const Decimal> totais) {
+    linha.tipo = QStringLiteral("Total");
+    linha.celulas.assign(size_t(colunasTexto), QString());
     linha.celulas.insert(linha.celulas.end(), totais.begin(), totais.end());
-    return linha;
 }
 
 void GravaPlanilha(const Planilha& planilha, const QString& arquivo) {
     GravacaoArquivo gravacao(arquivo);
-    QByteArray saida("\xEF\xBB\xBF");
+    QByteArray saida;
+    saida.reserve(2 * Bloco);
+    saida += "\xEF\xBB\xBF";
     for (const QStringList& linha : planilha.cabecalho) AcrescentaLinha(saida, linha);
     saida += FimDeLinha;
     AcrescentaLinha(saida, QStringList{QStringLiteral("Tipo de linha")} + planilha.colunas);
-    for (const LinhaPlanilha& linha : planilha.linhas) {
+    LinhaPlanilha linha;
+    for (size_t indice = 0; indice < planilha.linhas; ++indice) {
+        planilha.preenche(indice, linha);
         AcrescentaTexto(saida, linha.tipo);
         for (const CelulaPlanilha& celula : linha.celulas) {
             saida += Separador;
@@ -77,7 +97,7 @@ void GravaPlanilha(const Planilha& planilha, const QString& arquivo) {
         saida += FimDeLinha;
         if (saida.size() >= Bloco) {
             gravacao.escreve(saida);
-            saida.clear();
+            saida.resize(0);
         }
     }
     gravacao.escreve(saida);

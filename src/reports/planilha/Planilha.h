@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <span>
 #include <variant>
 #include <vector>
@@ -25,10 +26,14 @@ struct LinhaPlanilha {
     std::vector<CelulaPlanilha> celulas;
 };
 
+// The rows are filled one at a time as they are written, into one row
+// used again, so that a long report is not held twice in memory: whatever
+// `preenche` reads must outlive the spreadsheet.
 struct Planilha {
     std::vector<QStringList> cabecalho;  // the lines above the table
     QStringList colunas;                 // the column titles after the kind of row
-    std::vector<LinhaPlanilha> linhas;
+    size_t linhas = 0;
+    std::function<void(size_t indice, LinhaPlanilha& linha)> preenche;
 };
 
 // The lines above the table: the title; "Período" with the first and the
@@ -41,7 +46,7 @@ std::vector<QStringList> CabecalhoPlanilha(const QString& titulo, const PeriodoR
 QString JuntaTitulos(const QStringList& niveis);
 
 // The row of the report's totals under `colunasTexto` empty cells.
-LinhaPlanilha LinhaTotais(int colunasTexto, std::span<const Decimal> totais);
+void PreencheTotais(LinhaPlanilha& linha, int colunasTexto, std::span<const Decimal> totais);
 
 // Writes the spreadsheet under that name. The file appears only when it is
 // complete: a failure leaves no file and no earlier file changed. Throws

@@ -20,17 +20,16 @@ QStringList Colunas() {
 
 Planilha PlanilhaMapaLeisDecretos(const MapaLeisDecretos& mapa, const PeriodoRelatorio& periodo) {
     const CabecalhoEntidade& cabecalho = mapa.cabecalho;
-    Planilha planilha{CabecalhoPlanilha(cabecalho.titulo, periodo, cabecalho.nome, cabecalho.consolidado), Colunas(), {}};
-    planilha.linhas.reserve(mapa.linhas.size() + 1);
-    for (const LinhaMapa& linha : mapa.linhas) {
-        LinhaPlanilha& saida = planilha.linhas.emplace_back();
-        saida.tipo = QStringLiteral("Decreto");
-        saida.celulas = {linha.codaudesp, linha.lei, linha.dtlei, linha.decreto, linha.dtlan};
-        for (const std::optional<Decimal>& valor : linha.valores)
-            saida.celulas.push_back(valor ? CelulaPlanilha(*valor) : CelulaPlanilha(QString()));
-    }
-    if (!mapa.linhas.empty()) planilha.linhas.push_back(LinhaTotais(5, mapa.totais));
-    return planilha;
+    // The decrees, then their totals when there is one.
+    return {CabecalhoPlanilha(cabecalho.titulo, periodo, cabecalho.nome, cabecalho.consolidado), Colunas(),
+            mapa.linhas.empty() ? 0 : mapa.linhas.size() + 1, [&mapa](size_t indice, LinhaPlanilha& saida) {
+                if (indice == mapa.linhas.size()) return PreencheTotais(saida, 5, mapa.totais);
+                const LinhaMapa& linha = mapa.linhas[indice];
+                saida.tipo = QStringLiteral("Decreto");
+                saida.celulas = {linha.codaudesp, linha.lei, linha.dtlei, linha.decreto, linha.dtlan};
+                for (const std::optional<Decimal>& valor : linha.valores)
+                    saida.celulas.push_back(valor ? CelulaPlanilha(*valor) : CelulaPlanilha(QString()));
+            }};
 }
 
 }  // namespace qarpa::relatorio

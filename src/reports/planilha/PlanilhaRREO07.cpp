@@ -26,16 +26,14 @@ QStringList Colunas(const QString& y1) {
 }  // namespace
 
 Planilha PlanilhaRREO07(const RelatorioRREO07& relatorio, const PeriodoRelatorio& periodo) {
-    Planilha planilha{CabecalhoPlanilha(TituloRREO07, periodo, relatorio.legendas.cli1, false),
-                      Colunas(relatorio.legendas.y1), {}};
-    planilha.linhas.reserve(relatorio.calculo.linhas.size());
-    for (const LinhaRREO07& linha : relatorio.calculo.linhas) {
-        LinhaPlanilha& saida = planilha.linhas.emplace_back();
-        saida.tipo = TipoLinha(linha.GRUPO);
-        saida.celulas = {linha.ORGAO, linha.NOME};
-        saida.celulas.insert(saida.celulas.end(), linha.valores.begin(), linha.valores.end());
-    }
-    return planilha;
+    const std::vector<LinhaRREO07>& linhas = relatorio.calculo.linhas;
+    return {CabecalhoPlanilha(TituloRREO07, periodo, relatorio.legendas.cli1, false), Colunas(relatorio.legendas.y1),
+            linhas.size(), [&linhas](size_t indice, LinhaPlanilha& saida) {
+                const LinhaRREO07& linha = linhas[indice];
+                saida.tipo = TipoLinha(linha.GRUPO);
+                saida.celulas = {linha.ORGAO, linha.NOME};
+                saida.celulas.insert(saida.celulas.end(), linha.valores.begin(), linha.valores.end());
+            }};
 }
 
 }  // namespace qarpa::relatorio

@@ -15,15 +15,15 @@ QStringList Colunas() {
 
 Planilha PlanilhaRepasses(const Repasses& repasses, const PeriodoRelatorio& periodo) {
     const CabecalhoEntidade& cabecalho = repasses.cabecalho;
-    Planilha planilha{CabecalhoPlanilha(cabecalho.titulo, periodo, cabecalho.nome, cabecalho.consolidado), Colunas(), {}};
-    for (const LinhaRepasse& linha : repasses.linhas) {
-        LinhaPlanilha& saida = planilha.linhas.emplace_back();
-        saida.tipo = QString::fromUtf8("Mês");
-        saida.celulas = {linha.mes, linha.orgao};
-        saida.celulas.insert(saida.celulas.end(), linha.valores.begin(), linha.valores.end());
-    }
-    if (!repasses.linhas.empty()) planilha.linhas.push_back(LinhaTotais(2, repasses.totais));
-    return planilha;
+    // The months, then their totals when there is one.
+    return {CabecalhoPlanilha(cabecalho.titulo, periodo, cabecalho.nome, cabecalho.consolidado), Colunas(),
+            repasses.linhas.empty() ? 0 : repasses.linhas.size() + 1, [&repasses](size_t indice, LinhaPlanilha& saida) {
+                if (indice == repasses.linhas.size()) return PreencheTotais(saida, 2, repasses.totais);
+                const LinhaRepasse& linha = repasses.linhas[indice];
+                saida.tipo = QStringLiteral("Mês");
+                saida.celulas = {linha.mes, linha.orgao};
+                saida.celulas.insert(saida.celulas.end(), linha.valores.begin(), linha.valores.end());
+            }};
 }
 
 }  // namespace qarpa::relatorio

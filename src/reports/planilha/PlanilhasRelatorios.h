@@ -2,6 +2,7 @@
 // The three reports as spreadsheets: the columns titled as printed (a
 // spanning heading joined with the ones below it), one row per printed line
 // and the same amounts the PDF prints. The period is the report's DT1 and DT2.
+// The spreadsheet reads the report when it is written: keep the report until then.
 #include "reports/calculo/ExecucaoRREO07.h"
 #include "reports/calculo/MapaLeisDecretos.h"
 #include "reports/calculo/Repasses.h"

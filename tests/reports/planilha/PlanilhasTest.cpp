@@ -187,11 +187,14 @@ TEST_F(Planilhas, WithoutLinesOnlyTheHeadingIsWritten) {
 
 TEST(Planilha, TheBytesABrazilianSpreadsheetOpensWithADoubleClick) {
     QTemporaryDir pasta;
+    const std::vector<LinhaPlanilha> linhas = {
+        {"Linha", {QStringLiteral("A;B"), Decimal::Converte("1234567.89"), Decimal::Converte("-3000")}},
+        {"Linha", {QStringLiteral("diz \"sim\""), Decimal::Converte("-0.004"), Decimal::Converte("0.005")}},
+        {"Total", {QStringLiteral("X\r\nY"), Decimal(), QString()}}};
     const Planilha planilha{{{"TÍTULO"}, {"Período", "01/01/2016", "31/12/2016"}},
                             {"NOME", "VALOR", "OUTRO"},
-                            {{"Linha", {QStringLiteral("A;B"), Decimal::Converte("1234567.89"), Decimal::Converte("-3000")}},
-                             {"Linha", {QStringLiteral("diz \"sim\""), Decimal::Converte("-0.004"), Decimal::Converte("0.005")}},
-                             {"Total", {QStringLiteral("X\r\nY"), Decimal(), QString()}}}};
+                            linhas.size(),
+                            [&linhas](size_t indice, LinhaPlanilha& linha) { linha = linhas[indice]; }};
     const QString arquivo = pasta.filePath("planilha.csv");
     GravaPlanilha(planilha, arquivo);
 
@@ -212,7 +215,7 @@ TEST(Planilha, TheBytesABrazilianSpreadsheetOpensWithADoubleClick) {
 
 TEST(Planilha, AFailedWriteLeavesNoFileAndNamesTheReason) {
     QTemporaryDir pasta;
-    const Planilha planilha{{{"T"}}, {"A"}, {}};
+    const Planilha planilha{{{"T"}}, {"A"}, 0, {}};
     const std::vector<std::pair<QString, const char*>> casos = {
         {pasta.filePath("nao/existe.csv"), "a pasta não existe"},
         {pasta.path(), "o nome indicado é uma pasta"},
