@@ -18,8 +18,11 @@ relatorio::EscolhaEntidade Escolha(const OpcoesRelatorio& opcoes)
 }
 
 // Database errors pass on to the command's handler (exit 3).
-template <typename Calcula, typename Documenta, typename Tabula>
-int Gera(ContextoRelatorio& contexto, Calcula calcula, Documenta documenta, Tabula tabula, const QString& titulo)
+template <typename Relatorio>
+int Gera(ContextoRelatorio& contexto,
+         Relatorio (*calcula)(TDM&, const QString&, const QString&, const relatorio::EscolhaEntidade&),
+         relatorio::Documento (*documenta)(const Relatorio&),
+         relatorio::Planilha (*tabula)(const Relatorio&, const PeriodoRelatorio&), const QString& titulo)
 {
     const PeriodoRelatorio& periodo = contexto.periodo;
     try {

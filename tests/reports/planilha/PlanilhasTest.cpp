@@ -180,7 +180,8 @@ TEST_F(Planilhas, TransfersOfOneEntityHoldEveryDrawnMonthAndTheTotals) {
 
 TEST_F(Planilhas, WithoutLinesOnlyTheHeadingIsWritten) {
     const PeriodoRelatorio periodo{"01.04.2016", "31.03.2016"};
-    const std::vector<QStringList> registros = grava(PlanilhaRepasses(CalculaRepasses(*dm, periodo.DT1, periodo.DT2, {}), periodo));
+    const Repasses repasses = CalculaRepasses(*dm, periodo.DT1, periodo.DT2, {});
+    const std::vector<QStringList> registros = grava(PlanilhaRepasses(repasses, periodo));
     ASSERT_EQ(registros.size(), LinhasAntesDosDados);
     EXPECT_EQ(registros.back().first(), "Tipo de linha");
 }
