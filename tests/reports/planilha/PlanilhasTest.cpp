@@ -70,6 +70,7 @@ protected:
             for (size_t l = 0; l < linhas; ++l) {
                 const QStringList& registro = registros[LinhasAntesDosDados + l];
                 EXPECT_EQ(Quantia(registro.value(coluna)), Quantia(desenhados[l].texto)) << "line " << l;
+                EXPECT_FALSE(registro.value(coluna).contains(QLatin1Char('.'))) << "no thousands point";
             }
             if (totais) {
                 const std::vector<ItemDesenhado> total = documento.itens("Total" + campos[c]);
