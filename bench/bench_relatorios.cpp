@@ -1,17 +1,21 @@
 // Measures the map of laws and decrees and the transfers report on a demo
-// with volume (1,000,000 payments, 10,000 decrees by default): each
-// computation against its statements run alone by isql in the same run, and
-// the time to lay out and write each PDF (left in the demo folder).
-//   bench_relatorios [payments] [decrees] [demo folder]   (built when missing)
+// with volume (1,000,000 payments, 10,000 decrees and 1,000,000 journal lines
+// by default): each computation against its statements run alone by isql in
+// the same run, the time to lay out and write each PDF, and the time to write
+// each CSV spreadsheet against its computation, annex 7's too (the files are
+// left in the demo folder).
+//   bench_relatorios [payments] [decrees] [demo folder] [journal lines]   (built when missing)
 #include "common/Dialogos.h"
 #include "config/AmbienteConfig.h"
 #include "data/BaseDados.h"
 #include "errors/AcoesAplicacao.h"
+#include "reports/calculo/ExecucaoRREO07.h"
 #include "reports/calculo/MapaLeisDecretos.h"
 #include "reports/calculo/Repasses.h"
 #include "reports/layouts/LayoutMapaLeisDecretos.h"
 #include "reports/layouts/LayoutRepasses.h"
 #include "reports/motor/Desenho.h"
+#include "reports/planilha/PlanilhasRelatorios.h"
 
 #include "Silencioso.h"
 
@@ -118,14 +122,16 @@ QString ScriptMesAMes()
     return script;
 }
 
-void GaranteDemo(const QString& pasta, int pagamentos, int decretos)
+void GaranteDemo(const QString& pasta, int pagamentos, int decretos, int linhasDiario)
 {
-    const QByteArray medida = QByteArray::number(pagamentos) + ' ' + QByteArray::number(decretos);
+    const QByteArray medida = QByteArray::number(pagamentos) + ' ' + QByteArray::number(decretos) + ' ' +
+                              QByteArray::number(linhasDiario);
     const QString marca = pasta + QStringLiteral("/VOLUME");
     QFile lida(marca);
     if (lida.open(QIODevice::ReadOnly) && lida.readAll().trimmed() == medida) return;
-    std::printf("building the demo with %d payments and %d decrees in %s\n", pagamentos, decretos, qPrintable(pasta));
-    if (QProcess::execute(QStringLiteral(QARPA_GERA_DEMO), {pasta, QStringLiteral("2000")}) != 0)
+    std::printf("building the demo with %d payments, %d decrees and %d journal lines in %s\n", pagamentos, decretos,
+                linhasDiario, qPrintable(pasta));
+    if (QProcess::execute(QStringLiteral(QARPA_GERA_DEMO), {pasta, QString::number(linhasDiario)}) != 0)
         Falha(QStringLiteral("gera-demo failed"));
     QFile modelo(QStringLiteral(QARPA_VOLUME_SQL));
     if (!modelo.open(QIODevice::ReadOnly)) Falha(QStringLiteral("cannot read %1").arg(modelo.fileName()));
@@ -158,9 +164,11 @@ int main(int argc, char** argv)
     const QStringList argumentos = app.arguments();
     const int pagamentos = argumentos.value(1, QStringLiteral("1000000")).toInt();
     const int decretos = argumentos.value(2, QStringLiteral("10000")).toInt();
-    if (pagamentos <= 0 || decretos <= 0) Falha(QStringLiteral("usage: bench_relatorios [payments] [decrees] [demo folder]"));
+    const int linhasDiario = argumentos.value(4, QStringLiteral("1000000")).toInt();
+    if (pagamentos <= 0 || decretos <= 0 || linhasDiario <= 0)
+        Falha(QStringLiteral("usage: bench_relatorios [payments] [decrees] [demo folder] [journal lines]"));
     const QString pasta = QDir(argumentos.value(3, QStringLiteral("/tmp/qarpa-demo-relatorios"))).absolutePath();
-    GaranteDemo(pasta, pagamentos, decretos);
+    GaranteDemo(pasta, pagamentos, decretos, linhasDiario);
     const QString banco = pasta + QStringLiteral("/ARQ2016/MORV2016.FDB");
 
     AmbienteConfig ambiente = AmbienteConfigPadrao();
@@ -203,16 +211,34 @@ int main(int argc, char** argv)
     const double layoutRepasses = Cronometra([&] { documentoRepasses = DocumentoRepasses(repasses); });
     const double pdfRepasses = pdf(documentoRepasses, "repasses.pdf", TituloRepasses);
 
+    // The spreadsheets: the rows taken from the computation and written out.
+    const PeriodoRelatorio periodo{dt1, dt2};
+    const auto csv = [&pasta](const auto& planilha, const char* arquivo) {
+        return Cronometra([&] { GravaPlanilha(planilha(), pasta + QLatin1Char('/') + QLatin1String(arquivo)); });
+    };
+    const double csvMapa = csv([&] { return PlanilhaMapaLeisDecretos(mapa, periodo); }, "leis.csv");
+    const double csvRepasses = csv([&] { return PlanilhaRepasses(repasses, periodo); }, "repasses.csv");
+    RelatorioRREO07 anexo7;
+    const double tempoAnexo7 = Cronometra([&] { anexo7 = ExecutaRREO07(dm, periodo); });
+    const double csvAnexo7 = csv([&] { return PlanilhaRREO07(anexo7, periodo); }, "rreo07.csv");
+
     std::printf("map of laws and decrees (%d decrees, %zu lines)\n", decretos, mapa.linhas.size());
     std::printf("  computation              %8.2f s\n", tempoMapa);
     std::printf("  its statements in isql   %8.2f s   ratio %.2f\n", isqlMapa, tempoMapa / isqlMapa);
     std::printf("  layout                   %8.2f s   (%zu pages)\n", layoutMapa, documentoMapa.paginas.size());
     std::printf("  PDF                      %8.2f s\n", pdfMapa);
+    std::printf("  CSV                      %8.3f s   ratio to the computation %.4f\n", csvMapa, csvMapa / tempoMapa);
     std::printf("transfers, January to December (%d payments)\n", pagamentos);
     std::printf("  computation              %8.2f s\n", tempoRepasses);
     std::printf("  its statements in isql   %8.2f s   ratio %.2f\n", isqlRepasses, tempoRepasses / isqlRepasses);
     std::printf("  layout                   %8.2f s   (%zu pages)\n", layoutRepasses, documentoRepasses.paginas.size());
     std::printf("  PDF                      %8.2f s\n", pdfRepasses);
+    std::printf("  CSV                      %8.3f s   ratio to the computation %.4f\n", csvRepasses,
+                csvRepasses / tempoRepasses);
     std::printf("  one statement a month with eight sub-selects each, in isql  %8.2f s\n", isqlMesAMes);
+    std::printf("RREO annex 7, January to December (%d journal lines, %zu lines)\n", linhasDiario,
+                anexo7.calculo.linhas.size());
+    std::printf("  computation              %8.2f s\n", tempoAnexo7);
+    std::printf("  CSV                      %8.3f s   ratio to the computation %.4f\n", csvAnexo7, csvAnexo7 / tempoAnexo7);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "data/BaseDados.h"
 #include "errors/TfrmAppException.h"
 #include "reports/motor/Desenho.h"
+#include "reports/planilha/Planilha.h"
 
 #include <QFileInfo>
 
@@ -26,17 +27,24 @@ const AnexoCli* AnexoDaLinhaDeComando(const QString& nome) {
     return nullptr;
 }
 
-int GravaRelatorio(const ContextoRelatorio& contexto, const relatorio::Documento& documento, const QString& titulo) {
+int GravaRelatorio(const ContextoRelatorio& contexto, const FormasRelatorio& formas) {
+    const QString& arquivo = contexto.opcoes.saida;
+    const QString caminho = QFileInfo(arquivo).absoluteFilePath();
     try {
-        relatorio::GravaPdf(documento, contexto.opcoes.saida, titulo,
-                            [&sinais = contexto.sinais] { return sinais.recebido(); });
+        const auto recebido = [&sinais = contexto.sinais] { return sinais.recebido(); };
+        if (contexto.opcoes.formato == FormatoSaida::Csv) {
+            const relatorio::Planilha planilha = formas.planilha();
+            relatorio::GravaPlanilha(planilha, arquivo, recebido);
+            Imprime(QString::fromUtf8("Planilha gravada em %1 (%2 linha(s)).").arg(caminho).arg(planilha.linhas));
+        } else {
+            const relatorio::Documento documento = formas.documento();
+            relatorio::GravaPdf(documento, arquivo, formas.titulo, recebido);
+            Imprime(QString::fromUtf8("Relatório gravado em %1 (%2 página(s)).").arg(caminho).arg(documento.paginas.size()));
+        }
     } catch (const ErroArquivo& erro) {
         Imprime(erro.mensagem());
         return SaidaFalha;
     }
-    Imprime(QString::fromUtf8("Relatório gravado em %1 (%2 página(s)).")
-                .arg(QFileInfo(contexto.opcoes.saida).absoluteFilePath())
-                .arg(documento.paginas.size()));
     return SaidaSucesso;
 }
 

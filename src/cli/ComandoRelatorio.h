@@ -1,14 +1,17 @@
 #pragma once
-// "qarpa-cli relatorio": one report written as PDF without a display. Each
-// annex is an entry of a table.
+// "qarpa-cli relatorio": one report written without a display, as PDF or as
+// a spreadsheet. Each annex is an entry of a table.
 #include "cli/OpcoesRelatorio.h"
 #include "reports/calculo/PeriodoRelatorio.h"
+
+#include <functional>
 
 namespace qarpa {
 class TDM;
 }
 namespace qarpa::relatorio {
 struct Documento;
+struct Planilha;
 }
 
 namespace qarpa::cli {
@@ -45,9 +48,17 @@ const AnexoCli* AnexoDaLinhaDeComando(const QString& nome);
 // Exit status 3 after a termination signal, the file not written.
 int Relatorio(const OpcoesRelatorio& opcoes, SinaisTermino& sinais);
 
-// Writes a laid-out report under the final name: 0, or 3 with the reason
-// printed. Throws Abortado when a signal came before the file was in place.
-int GravaRelatorio(const ContextoRelatorio& contexto, const relatorio::Documento& documento, const QString& titulo);
+// A computed report in the two forms --saida may ask for; only the one asked
+// for is built.
+struct FormasRelatorio {
+    std::function<relatorio::Documento()> documento;
+    std::function<relatorio::Planilha()> planilha;
+    QString titulo;  // of the PDF
+};
+
+// Writes the report under the final name: 0, or 3 with the reason printed.
+// Throws Abortado when a signal came before the file was in place.
+int GravaRelatorio(const ContextoRelatorio& contexto, const FormasRelatorio& formas);
 
 // The annex entries.
 int GeraRREO07(ContextoRelatorio& contexto);

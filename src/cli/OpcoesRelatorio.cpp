@@ -6,6 +6,12 @@
 
 namespace qarpa::cli {
 
+std::optional<FormatoSaida> FormatoPelaExtensao(const QString& arquivo) {
+    if (arquivo.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) return FormatoSaida::Pdf;
+    if (arquivo.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) return FormatoSaida::Csv;
+    return std::nullopt;
+}
+
 std::optional<OpcoesRelatorio> LeOpcoesRelatorio(const QStringList& argumentos, QString& erro) {
     OpcoesRelatorio opcoes;
     auto falha = [&erro](const QString& motivo) {
@@ -28,7 +34,12 @@ std::optional<OpcoesRelatorio> LeOpcoesRelatorio(const QStringList& argumentos, 
                 return falha(QString::fromUtf8("anexo inválido: %1 (use rreo07, leis ou repasses)").arg(valor));
             opcoes.anexo = valor;
         } else if (nome == QLatin1String("--saida")) {
+            const std::optional<FormatoSaida> formato = FormatoPelaExtensao(valor);
+            if (!formato)
+                return falha(QString::fromUtf8("o arquivo de --saida deve terminar em .pdf (relatório) ou .csv "
+                                               "(planilha): %1").arg(valor));
             opcoes.saida = valor;
+            opcoes.formato = *formato;
         } else if (nome == QLatin1String("--entidade")) {
             if (!digitos.match(valor).hasMatch()) return falha(QString::fromUtf8("entidade inválida: %1").arg(valor));
             opcoes.entidade = valor;

@@ -6,6 +6,12 @@
 
 namespace qarpa::cli {
 
+// What --saida is written as, chosen by its extension.
+enum class FormatoSaida { Pdf, Csv };
+
+// ".pdf" or ".csv" in any case; nothing for another extension.
+std::optional<FormatoSaida> FormatoPelaExtensao(const QString& arquivo);
+
 struct OpcoesRelatorio {
     QString config;               // folder holding MORV.INI; empty: the program's folder
     QString anexo;                // rreo07, leis or repasses
@@ -14,7 +20,8 @@ struct OpcoesRelatorio {
     // The entity number as given, possibly empty (the map and the transfers
     // report then refuse); absent: the consolidated body.
     std::optional<QString> entidade;
-    QString saida;                // the PDF file
+    QString saida;                // the PDF or CSV file
+    FormatoSaida formato = FormatoSaida::Pdf;
 };
 
 // Reads the arguments that follow "relatorio"; on bad usage returns nothing

@@ -8,6 +8,7 @@
 #include "reports/calculo/RelatorioRecusado.h"
 #include "reports/layouts/LayoutMapaLeisDecretos.h"
 #include "reports/layouts/LayoutRepasses.h"
+#include "reports/planilha/PlanilhasRelatorios.h"
 
 namespace qarpa::cli {
 namespace {
@@ -18,8 +19,11 @@ relatorio::EscolhaEntidade Escolha(const OpcoesRelatorio& opcoes)
 }
 
 // Database errors pass on to the command's handler (exit 3).
-template <typename Calcula, typename Documenta>
-int Gera(ContextoRelatorio& contexto, Calcula calcula, Documenta documenta, const QString& titulo)
+template <typename Relatorio>
+int Gera(ContextoRelatorio& contexto,
+         Relatorio (*calcula)(TDM&, const QString&, const QString&, const relatorio::EscolhaEntidade&),
+         relatorio::Documento (*documenta)(const Relatorio&),
+         relatorio::Planilha (*tabula)(const Relatorio&, const PeriodoRelatorio&), const QString& titulo)
 {
     const PeriodoRelatorio& periodo = contexto.periodo;
     try {
@@ -27,7 +31,8 @@ int Gera(ContextoRelatorio& contexto, Calcula calcula, Documenta documenta, cons
             const InterrupcaoPorSinal interrupcao(contexto.sinais, contexto.dm.Conexao.anexo());
             return calcula(contexto.dm, periodo.DT1, periodo.DT2, Escolha(contexto.opcoes));
         }();
-        return GravaRelatorio(contexto, documenta(relatorio), titulo);
+        return GravaRelatorio(contexto, {[&] { return documenta(relatorio); },
+                                         [&] { return tabula(relatorio, periodo); }, titulo});
     } catch (const relatorio::RelatorioRecusado& recusa) {
         contexto.dm.dialogos().mensagem(recusa.caixa());
         return SaidaPreChecagem;
@@ -39,12 +44,13 @@ int Gera(ContextoRelatorio& contexto, Calcula calcula, Documenta documenta, cons
 int GeraLeis(ContextoRelatorio& contexto)
 {
     return Gera(contexto, &relatorio::CalculaMapaLeisDecretos, &relatorio::DocumentoMapaLeisDecretos,
-                relatorio::TituloMapa);
+                &relatorio::PlanilhaMapaLeisDecretos, relatorio::TituloMapa);
 }
 
 int GeraRepasses(ContextoRelatorio& contexto)
 {
-    return Gera(contexto, &relatorio::CalculaRepasses, &relatorio::DocumentoRepasses, relatorio::TituloRepasses);
+    return Gera(contexto, &relatorio::CalculaRepasses, &relatorio::DocumentoRepasses,
+                &relatorio::PlanilhaRepasses, relatorio::TituloRepasses);
 }
 
 }  // namespace qarpa::cli

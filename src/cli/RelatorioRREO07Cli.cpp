@@ -10,6 +10,7 @@
 #include "errors/TipoErro.h"
 #include "errors/Trata_ErroGravacao.h"
 #include "reports/layouts/LayoutRREO07.h"
+#include "reports/planilha/PlanilhasRelatorios.h"
 
 namespace qarpa::cli {
 
@@ -38,8 +39,10 @@ int GeraRREO07(ContextoRelatorio& contexto) {
     }
     if (const QString aviso = AvisoForaDoRelatorio(relatorio.calculo.fora); !aviso.isEmpty())
         Imprime(QString::fromUtf8("Atenção: ") + aviso);
-    return GravaRelatorio(contexto, DocumentoRREO07(relatorio.legendas, relatorio.calculo.linhas),
-                          QString::fromUtf8("RREO - Anexo VII - Demonstrativo dos Restos a Pagar por Poder e Órgão"));
+    return GravaRelatorio(contexto,
+                          {[&relatorio] { return DocumentoRREO07(relatorio.legendas, relatorio.calculo.linhas); },
+                           [&] { return qarpa::relatorio::PlanilhaRREO07(relatorio, contexto.periodo); },
+                           QString::fromUtf8("RREO - Anexo VII - Demonstrativo dos Restos a Pagar por Poder e Órgão")});
 }
 
 }  // namespace qarpa::cli

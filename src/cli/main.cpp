@@ -62,14 +62,16 @@ const char* const AjudaVerificar =
 
 const char* const AjudaRelatorio =
     "Uso: qarpa-cli relatorio [--config <pasta do MORV.INI>] --anexo <rreo07|leis|repasses>\n"
-    "                         --de <MM> --ate <MM> [--entidade <n>] --saida <arquivo.pdf>\n"
+    "                         --de <MM> --ate <MM> [--entidade <n>] --saida <arquivo.pdf|.csv>\n"
     "\n"
-    "Grava um relatório em PDF, sem tela: rreo07 (RREO Anexo VII, restos a pagar por\n"
-    "poder e órgão), leis (mapa das leis e decretos) ou repasses (transferências).\n"
+    "Grava um relatório em PDF, ou a sua tabela como planilha CSV, sem tela: rreo07\n"
+    "(RREO Anexo VII, restos a pagar por poder e órgão), leis (mapa das leis e\n"
+    "decretos) ou repasses (transferências).\n"
     "\n"
     "  --de <MM>, --ate <MM>  primeiro e último mês do período, 01 a 12, no exercício\n"
     "  --entidade <n>         entidade (mapa e repasses); sem ela, o consolidado\n"
-    "  --saida <arquivo>      o PDF; só aparece quando está completo\n"
+    "  --saida <arquivo>      .pdf: o relatório; .csv: a planilha (UTF-8, \";\", vírgula\n"
+    "                         decimal); só aparece quando está completo\n"
     "\n"
     "Códigos de saída: 0 relatório gravado; 2 recusado pela validação do relatório\n"
     "(mensagem impressa, nenhum arquivo); 3 falha, nenhum arquivo; 64 uso incorreto.\n";

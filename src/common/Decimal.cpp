@@ -4,6 +4,9 @@
 
 #include <QtGlobal>
 
+#include <iterator>
+#include <limits>
+
 namespace qarpa {
 
 namespace {
@@ -79,15 +82,24 @@ QString Decimal::Formata(int casas, QChar separador) const {
     const Inteiro arredondado = DivideArredondando(escalado_, Casas - casas);
     Inteiro absoluto = arredondado < 0 ? -arredondado : arredondado;
 
-    QString digitos;
-    do {
-        digitos.prepend(QChar(u'0' + static_cast<char16_t>(absoluto % 10)));
+    // Digits from the right into a buffer that holds any 128-bit value with
+    // its separator and sign; 64-bit division once the value fits, as
+    // amounts almost always do: reports write hundreds of thousands of them.
+    char16_t texto[44];
+    char16_t* inicio = std::end(texto);
+    int digitos = 0;
+    const auto acrescenta = [&](unsigned digito) {
+        if (casas > 0 && digitos == casas) *--inicio = separador.unicode();
+        *--inicio = char16_t(u'0' + digito);
+        ++digitos;
+    };
+    while (absoluto > Inteiro(std::numeric_limits<std::uint64_t>::max())) {
+        acrescenta(unsigned(absoluto % 10));
         absoluto /= 10;
-    } while (absoluto != 0);
-    digitos = digitos.rightJustified(casas + 1, QLatin1Char('0'));
-    if (casas > 0) digitos.insert(digitos.size() - casas, separador);
-    if (arredondado < 0) digitos.prepend(QLatin1Char('-'));
-    return digitos;
+    }
+    for (auto resto = std::uint64_t(absoluto); resto != 0 || digitos <= casas; resto /= 10) acrescenta(unsigned(resto % 10));
+    if (arredondado < 0) *--inicio = u'-';
+    return QString(reinterpret_cast<const QChar*>(inicio), std::end(texto) - inicio);
 }
 
 }  // namespace qarpa

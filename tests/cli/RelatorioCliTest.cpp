@@ -1,6 +1,6 @@
 // "qarpa-cli relatorio" as the user runs it, without a display: the annex 7
-// PDF and its exit statuses, the refused and failed runs that leave no file,
-// and bad usage.
+// PDF or spreadsheet and its exit statuses, the refused and failed runs that
+// leave no file, and bad usage.
 #include "../common/ImprimeQString.h"
 #include "ExecutaCli.h"
 #include "fixtures/BancosTeste.h"
@@ -50,6 +50,22 @@ TEST_F(RelatorioCli, Annex7WritesThePdfAndWarnsOfEntriesLeftOut) {
     EXPECT_EQ(QDir(raiz.path()).entryList(QDir::Files), QStringList{"anexo7.pdf"});
 }
 
+TEST_F(RelatorioCli, Annex7AsASpreadsheetWhenTheNameEndsInCsvInAnyCase) {
+    const QString csv = raiz.filePath("anexo7.CSV");
+    const Execucao execucao = relatorio(csv);
+    EXPECT_EQ(execucao.codigo, 0) << execucao.saida.toStdString();
+    EXPECT_TRUE(execucao.saida.contains(QString::fromUtf8("Planilha gravada em %1 (10 linha(s)).").arg(csv)))
+        << execucao.saida.toStdString();
+    QFile arquivo(csv);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray bytes = arquivo.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF" "DEMONSTRATIVO DOS RESTOS A PAGAR POR PODER E ORG"));
+    EXPECT_TRUE(bytes.contains("\r\nPoder;02;PODER EXECUTIVO(exceto Intra-Or\xC3\xA7" "am.)-(I);1000,00;2000,00;0,00;"
+                               "400,00;2600,00;0,00;500,00;-150,00;0,00;350,00\r\n"))
+        << bytes.toStdString();
+    EXPECT_EQ(QDir(raiz.path()).entryList(QDir::Files), QStringList{"anexo7.CSV"});
+}
+
 TEST_F(RelatorioCli, RefusedOrFailedRunsLeaveNoFile) {
     struct Caso {
         const char* sql;
@@ -65,10 +81,12 @@ TEST_F(RelatorioCli, RefusedOrFailedRunsLeaveNoFile) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.sql);
         ExecutaSqlTeste(bancos.host, QString::fromLatin1(caso.sql) + " COMMIT;");
-        const Execucao execucao = relatorio(pdf);
-        EXPECT_EQ(execucao.codigo, caso.codigo);
-        EXPECT_TRUE(execucao.saida.contains(QString::fromUtf8(caso.mensagem))) << execucao.saida.toStdString();
-        EXPECT_FALSE(QFile::exists(pdf));
+        for (const QString& arquivo : {pdf, raiz.filePath("anexo7.csv")}) {
+            const Execucao execucao = relatorio(arquivo);
+            EXPECT_EQ(execucao.codigo, caso.codigo);
+            EXPECT_TRUE(execucao.saida.contains(QString::fromUtf8(caso.mensagem))) << execucao.saida.toStdString();
+            EXPECT_FALSE(QFile::exists(arquivo));
+        }
         bancos = CriaBancosTeste(raiz.filePath("bancos"));
         CarregaRestosAPagar(bancos);
     }
@@ -86,7 +104,9 @@ TEST_F(RelatorioCli, AnUnwritableDestinationExits3WithTheReasonInPortuguese) {
     EXPECT_EQ(proc.codigo, 3);
     EXPECT_TRUE(proc.saida.contains(QString::fromUtf8("a pasta /proc não aceita arquivos novos"))) << proc.saida.toStdString();
 
-    const Execucao pasta = relatorio(raiz.path());
+    // A folder whose name ends as a report's would.
+    ASSERT_TRUE(QDir(raiz.path()).mkdir("pasta.csv"));
+    const Execucao pasta = relatorio(raiz.filePath("pasta.csv"));
     EXPECT_EQ(pasta.codigo, 3);
     EXPECT_TRUE(pasta.saida.contains(QString::fromUtf8("o nome indicado é uma pasta"))) << pasta.saida.toStdString();
 }
@@ -160,6 +180,9 @@ TEST(RelatorioCliUso, BadUsage) {
         {{"relatorio", "--anexo", "rreo07\n", "--de", "01", "--ate", "02", "--saida", "x.pdf"}, "anexo inválido"},
         {{"relatorio", "--anexo", "rreo07", "--de", "01", "--ate", "02", "--saida", "x.pdf", "--entidade", "1"},
          "o anexo rreo07 não tem escolha de entidade"},
+        {{"relatorio", "--anexo", "rreo07", "--de", "01", "--ate", "02", "--saida", "anexo7.txt"},
+         "o arquivo de --saida deve terminar em .pdf (relatório) ou .csv (planilha): anexo7.txt"},
+        {{"relatorio", "--anexo", "rreo07", "--de", "01", "--ate", "02", "--saida", "csv"}, "deve terminar em .pdf"},
     };
     for (const auto& [argumentos, motivo] : casos) {
         SCOPED_TRACE(argumentos.join(' ').toStdString());

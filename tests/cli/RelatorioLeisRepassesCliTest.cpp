@@ -71,6 +71,24 @@ TEST_F(RelatorioLeisRepassesCli, BothReportsOfTheConsolidatedBodyAndOfOneEntity)
     }
 }
 
+TEST_F(RelatorioLeisRepassesCli, BothReportsAsSpreadsheets)
+{
+    for (const auto& [anexo, ate, linha] :
+         {std::tuple{"leis", "12", "\r\nTotal;;;;;;20000,00;50000,00;0,00;20000,00;50000,00;0,00;0,00;-10000,00\r\n"},
+          std::tuple{"repasses", "03", "\r\nM\xC3\xAAs;Mar;1101-PREFEITURA MUNI;25000,00;"}}) {
+        SCOPED_TRACE(anexo);
+        const QString csv = raiz.filePath("relatorio.csv");
+        const Execucao execucao = ExecutaCli({"relatorio", "--config", bancos.pasta, "--anexo", anexo, "--de", "01", "--ate",
+                                              ate, "--saida", csv});
+        EXPECT_EQ(execucao.codigo, 0) << execucao.saida.toStdString();
+        QFile arquivo(csv);
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+        const QByteArray bytes = arquivo.readAll();
+        EXPECT_TRUE(bytes.contains(linha)) << bytes.toStdString();
+        EXPECT_TRUE(bytes.contains("\r\nEntidade;MUNIC\xC3\x8DPIO DE V\xC3\x81RZEA ALEGRE;CONSOLIDADO\r\n"));
+    }
+}
+
 TEST_F(RelatorioLeisRepassesCli, NoLinesGiveTheNoDataPage)
 {
     // A first month after the last; an entity number that matches no row.

@@ -13,6 +13,8 @@ struct LegendasRREO07 {
     QString y1;    // the previous year of the two "Em 31 de Dezembro " headings
 };
 
+inline const QString TituloRREO07 = QString::fromUtf8("DEMONSTRATIVO DOS RESTOS A PAGAR POR PODER E ORGÃO");
+
 struct RelatorioRREO07 {
     LegendasRREO07 legendas;
     CalculoRREO07 calculo;

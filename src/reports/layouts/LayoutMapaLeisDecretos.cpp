@@ -2,6 +2,7 @@
 
 #include "reports/layouts/ItensLayout.h"
 #include "reports/layouts/LayoutEntidade.h"
+#include "reports/calculo/TitulosColunas.h"
 
 namespace qarpa::relatorio {
 namespace {
@@ -19,14 +20,8 @@ constexpr double AlturaCabecalho = 14.0;
 constexpr double Nivel2 = 4.7;  // from the top of the heading box
 constexpr double Nivel3 = 9.3;
 
-struct TituloValor {
-    const char* texto;
-    int linhas;  // the heading wraps onto this many lines
-};
-const std::array<TituloValor, ColunasMapa> TitulosValor = {{
-    {"SUPLEMENTAR", 1}, {"ESPECIAL", 1}, {"EXTRAORD", 1}, {"ANULAÇÃO", 1},
-    {"EXCESSO DE ARRECADAÇÃO", 2}, {"OP.CRÉDITO", 1}, {"SUPERAVIT FINANCEIRO", 2}, {"RESERVA DE CONTINGÊNCIA", 2},
-}};
+// The amount headings wrap onto this many lines.
+constexpr std::array<int, ColunasMapa> LinhasTituloValor = {1, 1, 1, 1, 2, 1, 2, 2};
 
 double XValor(int coluna)
 {
@@ -62,26 +57,28 @@ TabelaEntidade Tabela()
     tabela.alturaCabecalho = AlturaCabecalho;
     auto& itens = tabela.cabecalho;
     const double fim = AlturaCabecalho;
-    itens.push_back(Titulo(QString::fromUtf8("ÓRGÃO"), 0, Lei, 0, fim));
-    itens.push_back(Titulo(QString::fromUtf8("AUTORIZAÇÃO"), Lei, PrimeiroValor, 0, Nivel2));
-    itens.push_back(Titulo(QString::fromUtf8("TIPO DE CRÉDITO"), PrimeiroValor, XValor(3), 0, Nivel2));
-    itens.push_back(Titulo(QStringLiteral("FONTE DE RECURSOS"), XValor(3), LarguraTabela, 0, Nivel2));
-    itens.push_back(Titulo(QStringLiteral("LEI"), Lei, Decreto, Nivel2, Nivel3));
-    itens.push_back(Titulo(QStringLiteral("DECRETO"), Decreto, PrimeiroValor, Nivel2, Nivel3));
-    for (const auto& [esquerda, direita, texto] : {std::tuple{Lei, DataLei, "Nº"}, std::tuple{DataLei, Decreto, "DATA"},
-                                                   std::tuple{Decreto, DataDecreto, "Nº"},
-                                                   std::tuple{DataDecreto, PrimeiroValor, "DATA"}})
-        itens.push_back(Titulo(QString::fromUtf8(texto), esquerda, direita, Nivel3, fim));
+    const TitulosMapa& titulos = TitulosColunasMapa();
+    const double fonteRecursos = XValor(TitulosMapa::TiposCredito);
+    itens.push_back(Titulo(titulos.orgao, 0, Lei, 0, fim));
+    itens.push_back(Titulo(titulos.autorizacao, Lei, PrimeiroValor, 0, Nivel2));
+    itens.push_back(Titulo(titulos.tipoCredito, PrimeiroValor, fonteRecursos, 0, Nivel2));
+    itens.push_back(Titulo(titulos.fonteRecursos, fonteRecursos, LarguraTabela, 0, Nivel2));
+    itens.push_back(Titulo(titulos.lei, Lei, Decreto, Nivel2, Nivel3));
+    itens.push_back(Titulo(titulos.decreto, Decreto, PrimeiroValor, Nivel2, Nivel3));
+    for (const auto& [esquerda, direita, texto] :
+         {std::tuple{Lei, DataLei, &titulos.numero}, std::tuple{DataLei, Decreto, &titulos.data},
+          std::tuple{Decreto, DataDecreto, &titulos.numero}, std::tuple{DataDecreto, PrimeiroValor, &titulos.data}})
+        itens.push_back(Titulo(*texto, esquerda, direita, Nivel3, fim));
     for (int coluna = 0; coluna < ColunasMapa; ++coluna)
-        itens.push_back(Titulo(QString::fromUtf8(TitulosValor[size_t(coluna)].texto), XValor(coluna),
-                               DireitaValor(coluna), Nivel2, fim, TitulosValor[size_t(coluna)].linhas));
+        itens.push_back(Titulo(titulos.valores[size_t(coluna)], XValor(coluna), DireitaValor(coluna), Nivel2, fim,
+                               LinhasTituloValor[size_t(coluna)]));
 
     itens.push_back(Regra(Lei, Nivel2, LarguraTabela - Lei, 0));
     itens.push_back(Regra(Lei, Nivel3, PrimeiroValor - Lei, 0));
-    for (double x : {Lei, PrimeiroValor, XValor(3)}) itens.push_back(Regra(x, 0, 0, fim));
+    for (double x : {Lei, PrimeiroValor, fonteRecursos}) itens.push_back(Regra(x, 0, 0, fim));
     itens.push_back(Regra(Decreto, Nivel2, 0, fim - Nivel2));
     for (int coluna = 1; coluna < ColunasMapa; ++coluna)
-        if (coluna != 3) itens.push_back(Regra(XValor(coluna), Nivel2, 0, fim - Nivel2));
+        if (coluna != TitulosMapa::TiposCredito) itens.push_back(Regra(XValor(coluna), Nivel2, 0, fim - Nivel2));
     for (double x : {DataLei, DataDecreto}) itens.push_back(Regra(x, Nivel3, 0, fim - Nivel3));
     return tabela;
 }

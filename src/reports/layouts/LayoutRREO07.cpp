@@ -1,5 +1,7 @@
 #include "reports/layouts/LayoutRREO07.h"
 
+#include "reports/calculo/TitulosColunas.h"
+
 namespace qarpa {
 namespace {
 
@@ -43,8 +45,7 @@ Item Regra(double esquerda, double topo, double largura, double altura) {
 struct ColunaValor {
     const char* campo;
     double esquerda;
-    const char* titulo;  // level three; null: "Em 31 de Dezembro " + Y1
-    const char* nomeTitulo;
+    const char* nomeTitulo;  // of its level-three heading; empty: "ppLabel_" + the field
 };
 
 constexpr double LarguraValor = 15.9;
@@ -58,12 +59,12 @@ constexpr double RegraNivel1 = 36.4;
 constexpr double RegraNivel2 = 41.2;
 constexpr double BordaDireita = 285.8;
 
+// In print order: the processed block, then the not processed one.
 const ColunaValor Colunas[] = {
-    {"RP_ANT", 113.0, "Exercicios Anteriores", ""},  {"RP_EXER", 129.6, nullptr, "ppLabel6"},
-    {"RP_CANC", 146.3, "Cancelados", ""},            {"RP_PAGO", 163.0, "Pagos", ""},
-    {"RP_APAGAR", 180.2, "A Pagar", ""},             {"RPN_ANT", 199.8, "Exercicios Anteriores", ""},
-    {"RPN_EXER", 216.4, nullptr, "ppLabel16"},       {"RPN_CANC", 233.6, "Cancelados", ""},
-    {"RPN_PAGO", 250.8, "Pagos", ""},                {"RPN_APAGAR", 267.8, "A Pagar", ""},
+    {"RP_ANT", 113.0, ""},   {"RP_EXER", 129.6, "ppLabel6"},   {"RP_CANC", 146.3, ""},
+    {"RP_PAGO", 163.0, ""},  {"RP_APAGAR", 180.2, ""},         {"RPN_ANT", 199.8, ""},
+    {"RPN_EXER", 216.4, "ppLabel16"}, {"RPN_CANC", 233.6, ""}, {"RPN_PAGO", 250.8, ""},
+    {"RPN_APAGAR", 267.8, ""},
 };
 
 Banda Titulo(const LegendasRREO07& legendas) {
@@ -71,8 +72,7 @@ Banda Titulo(const LegendasRREO07& legendas) {
     banda.alturaMm = 50.5;
     auto& itens = banda.itens;
     itens.push_back(Rotulo("cli1", legendas.cli1, {0, 3.4, LarguraCaixaTitulo, 0}, 14, Alinhamento::Centro, true));
-    itens.push_back(Rotulo("ppLabel2", QString::fromUtf8("DEMONSTRATIVO DOS RESTOS A PAGAR POR PODER E ORGÃO"),
-                           {0, 9.8, LarguraCaixaTitulo, 0}, 11, Alinhamento::Centro, true));
+    itens.push_back(Rotulo("ppLabel2", TituloRREO07, {0, 9.8, LarguraCaixaTitulo, 0}, 11, Alinhamento::Centro, true));
     itens.push_back(Rotulo("PERI", legendas.PERI, {133.4, 19.8, 0, 0}, 11, Alinhamento::Esquerda));
 
     Item caixa;
@@ -82,20 +82,20 @@ Banda Titulo(const LegendasRREO07& legendas) {
     caixa.cor = VerdeDinheiro;
     itens.push_back(caixa);
 
-    itens.push_back(Rotulo("ppLabelPoderOrgao", QString::fromUtf8("PODER / ORGÃO"), {1.6, 40.0, 81.0, 0}, 8,
+    const relatorio::TitulosRREO07 titulos = relatorio::TitulosColunasRREO07(legendas.y1);
+    itens.push_back(Rotulo("ppLabelPoderOrgao", titulos.poderOrgao, {1.6, 40.0, 81.0, 0}, 8, Alinhamento::Centro));
+    itens.push_back(Rotulo("ppLabelProcessados", titulos.processados, {115.1, TopoNivel1, 81.5, 0}, 7,
                            Alinhamento::Centro));
-    itens.push_back(Rotulo("ppLabelProcessados", QStringLiteral("RESTOS A PAGAR PROCESSADOS"),
-                           {115.1, TopoNivel1, 81.5, 0}, 7, Alinhamento::Centro));
-    itens.push_back(Rotulo("ppLabelNaoProcessados", QString::fromUtf8("RESTOS A PAGAR NÃO PROCESSADOS"),
-                           {199.8, TopoNivel1, 83.1, 0}, 7, Alinhamento::Centro));
+    itens.push_back(Rotulo("ppLabelNaoProcessados", titulos.naoProcessados, {199.8, TopoNivel1, 83.1, 0}, 7,
+                           Alinhamento::Centro));
     for (double esquerda : {113.5, 200.0})
-        itens.push_back(Rotulo("ppLabelInscritos", QStringLiteral("Inscritos"), {esquerda, TopoNivel2, 32.5, 0}, 7,
+        itens.push_back(Rotulo("ppLabelInscritos", titulos.inscritos, {esquerda, TopoNivel2, 32.5, 0}, 7,
                                Alinhamento::Centro));
-    const QString emDezembro = "Em 31 de Dezembro " + legendas.y1;
-    for (const ColunaValor& coluna : Colunas) {
-        Item titulo = Rotulo(coluna.titulo ? QString("ppLabel_") + coluna.campo : QString::fromLatin1(coluna.nomeTitulo),
-                             coluna.titulo ? QString::fromLatin1(coluna.titulo) : emDezembro,
-                             {coluna.esquerda, TopoNivel3, LarguraTitulo3, 0}, 7, Alinhamento::Centro);
+    for (size_t c = 0; c < std::size(Colunas); ++c) {
+        const ColunaValor& coluna = Colunas[c];
+        const QString nome = *coluna.nomeTitulo ? QString::fromLatin1(coluna.nomeTitulo) : QString("ppLabel_") + coluna.campo;
+        Item titulo = Rotulo(nome, titulos.bloco[c % titulos.bloco.size()], {coluna.esquerda, TopoNivel3, LarguraTitulo3, 0},
+                             7, Alinhamento::Centro);
         titulo.quebra = true;
         itens.push_back(titulo);
     }

@@ -2,6 +2,7 @@
 
 #include "reports/layouts/ItensLayout.h"
 #include "reports/layouts/LayoutEntidade.h"
+#include "reports/calculo/TitulosColunas.h"
 
 namespace qarpa::relatorio {
 namespace {
@@ -27,9 +28,10 @@ TabelaEntidade Tabela()
     tabela.alturaCabecalho = AlturaCabecalho;
     auto& itens = tabela.cabecalho;
     const double umaLinha = (AlturaCabecalho - 3.3) / 2;
-    itens.push_back(Titulo(QString::fromUtf8("Mês"), 0, Orgao, umaLinha));
-    itens.push_back(Titulo(QString::fromUtf8("ÓRGÃO"), Orgao, PrimeiroValor, 1.0));
-    itens.push_back(Titulo(QStringLiteral("ENTIDADE"), Orgao, PrimeiroValor, 4.8));
+    const TitulosRepasses& titulos = TitulosColunasRepasses();
+    itens.push_back(Titulo(titulos.mes, 0, Orgao, umaLinha));
+    itens.push_back(Titulo(titulos.orgao, Orgao, PrimeiroValor, 1.0));
+    itens.push_back(Titulo(titulos.entidade, Orgao, PrimeiroValor, 4.8));
     for (size_t coluna = size_t(tabela.primeiraColunaValor); coluna < tabela.colunas.size(); ++coluna)
         itens.push_back(Titulo(tabela.colunas[coluna].campo, tabela.colunas[coluna].esquerda, Direita(tabela, coluna),
                                umaLinha));

@@ -1,17 +1,11 @@
 #include "reports/motor/Desenho.h"
 
-#include "common/DestinoArquivo.h"
-#include "common/Excecoes.h"
+#include "common/GravacaoArquivo.h"
 #include "reports/motor/Fontes.h"
 
-#include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
-
-#include <cerrno>
-#include <cstring>
 
 namespace qarpa::relatorio {
 namespace {
@@ -23,29 +17,6 @@ Qt::Alignment Alinha(Alinhamento alinhamento) {
     case Alinhamento::Direita: return Qt::AlignRight;
     }
     return Qt::AlignLeft;
-}
-
-// The reasons a report file cannot be written, in the user's words.
-QString MotivoEmPortugues(int erro) {
-    switch (erro) {
-    case EACCES:
-    case EPERM: return QString::fromUtf8("permissão negada");
-    case ENOENT: return QString::fromUtf8("a pasta não existe");
-    case ENOTDIR: return QString::fromUtf8("o caminho não é uma pasta");
-    case EROFS: return QString::fromUtf8("o disco é somente leitura");
-    case ENOSPC: return QString::fromUtf8("não há espaço no disco");
-    case ENAMETOOLONG: return QString::fromUtf8("o nome é longo demais");
-    default: return QString::fromUtf8("erro do sistema %1 (%2)").arg(erro).arg(QString::fromLocal8Bit(std::strerror(erro)));
-    }
-}
-
-[[noreturn]] void FalhaGravacao(const QString& arquivo, int erro) {
-    // A folder that takes no new file (/proc, /sys) also answers "no such file".
-    const QFileInfo pasta(QFileInfo(arquivo).absolutePath());
-    const QString motivo = erro == ENOENT && pasta.isDir()
-                               ? QString::fromUtf8("a pasta %1 não aceita arquivos novos").arg(pasta.filePath())
-                               : MotivoEmPortugues(erro);
-    throw ErroArquivo(QString::fromUtf8("Não foi possível gravar o arquivo %1: %2.").arg(arquivo, motivo));
 }
 
 }  // namespace
@@ -103,12 +74,9 @@ void DesenhaDocumento(QPagedPaintDevice& dispositivo, const Documento& documento
 
 void GravaPdf(const Documento& documento, const QString& arquivo, const QString& titulo,
               const std::function<bool()>& cancelado) {
-    ExigeDestinoArquivoComum(arquivo);
-    QSaveFile saida(arquivo);
-    errno = 0;
-    if (!saida.open(QIODevice::WriteOnly)) FalhaGravacao(arquivo, errno ? errno : EACCES);
+    GravacaoArquivo gravacao(arquivo);
     {
-        QPdfWriter pdf(&saida);
+        QPdfWriter pdf(&gravacao.dispositivo());
         pdf.setTitle(titulo);
         pdf.setCreator(QStringLiteral("QAR/PA"));
         pdf.setResolution(1200);
@@ -116,9 +84,7 @@ void GravaPdf(const Documento& documento, const QString& arquivo, const QString&
         pdf.setPageMargins(QMarginsF(), QPageLayout::Millimeter);
         DesenhaDocumento(pdf, documento);
     }
-    if (cancelado && cancelado()) throw Abortado();
-    errno = 0;
-    if (!saida.commit()) FalhaGravacao(arquivo, errno ? errno : EIO);
+    gravacao.conclui(cancelado);
 }
 
 }  // namespace qarpa::relatorio
