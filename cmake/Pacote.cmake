@@ -53,13 +53,16 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libfbclient2, qt6-translations-l10n, fonts-lib
 # workstation that only talks to a server does not need it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "firebird3.0-server-core")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arquivo do eVarda e relatórios fiscais do MORV")
-# CPack puts the summary first and formats the paragraphs for the control file.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "O QAR/PA é o módulo do MORV que transforma a base de dados contábil \
-Firebird de um município no arquivo de largura fixa que o sistema eVarda do Tribunal de Contas \
-recebe, mantém os cadastros de parâmetros que o Tribunal exige e emite três relatórios fiscais \
-(RREO anexo 7, mapa de leis e decretos, repasses às entidades).
+# CPack puts the summary first and indents the lines for the control file;
+# the lines stay within 80 columns.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "O QAR/PA é o módulo do MORV que transforma a base de dados contábil
+Firebird de um município no arquivo de largura fixa que o sistema eVarda do
+Tribunal de Contas recebe, mantém os cadastros de parâmetros que o Tribunal
+exige e emite três relatórios fiscais (RREO anexo 7, mapa de leis e decretos,
+repasses às entidades).
 
-O pacote traz o programa de janelas (qarpa) e o de linha de comando (qarpa-cli), este para \
-execuções agendadas da exportação, dos relatórios e da verificação de arquivos.")
+O pacote traz o programa de janelas (qarpa) e o de linha de comando
+(qarpa-cli), este para execuções agendadas da exportação, dos relatórios e da
+verificação de arquivos.")
 
 include(CPack)
