@@ -11,7 +11,7 @@ LAUNCHER := -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=cca
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := true
 
-.PHONY: deps configure build test demo test-sanitize clean
+.PHONY: deps configure build test demo package test-sanitize clean
 
 deps:
 	scripts/install-deps
@@ -29,6 +29,12 @@ test: build
 demo: configure
 	cmake --build $(BUILD) -j $(JOBS) --target qarpa-cli
 	scripts/demo $(BUILD)
+
+# The Debian package, qarpa_<version>_amd64.deb, in the build folder: only
+# what the package holds is built.
+package: configure
+	cmake --build $(BUILD) -j $(JOBS) --target qarpa qarpa-cli qarpa_documentos_pacote
+	cd $(BUILD) && cpack -G DEB
 
 # The test suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps

@@ -8,6 +8,8 @@
 #include "registers/TFrmEntidade.h"
 #include "registers/TFrmMunic.h"
 #include "ui/ExecutaModal.h"
+#include "ui/ajuda/JanelaGuia.h"
+#include "ui/ajuda/SecoesGuia.h"
 
 #include "common/Excecoes.h"
 
@@ -81,10 +83,18 @@ QWidget* TFrmPrincipalPA8::montaBanner() {
     fechar->setToolTip(QStringLiteral("Fechar"));
     fechar->setFixedSize(40, 40);
     connect(fechar, &QToolButton::clicked, this, &TFrmPrincipalPA8::SpeedButton1Click);
+    // The guide's table of contents; F1 opens it at the section of the window in use.
+    auto* ajuda = new QToolButton(banner);
+    ajuda->setObjectName(QStringLiteral("btnAjuda"));
+    ajuda->setText(QStringLiteral("Ajuda"));
+    ajuda->setToolTip(QString::fromUtf8("Guia do usuário (F1)"));
+    ajuda->setFixedHeight(40);
+    connect(ajuda, &QToolButton::clicked, this, [this] { AbreGuia(this, SumarioGuia()); });
     auto* layout = new QHBoxLayout(banner);
     layout->setContentsMargins(16, 0, 12, 0);
     layout->addWidget(titulo);
     layout->addStretch(1);
+    layout->addWidget(ajuda);
     layout->addWidget(fechar);
     return banner;
 }

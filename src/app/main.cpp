@@ -11,6 +11,7 @@
 #include "data/ConsultasErroBanco.h"
 #include "errors/TfrmAppException.h"
 #include "ui/AparenciaAplicacao.h"
+#include "ui/ajuda/AjudaF1.h"
 #include "ui/DialogosQt.h"
 #include "reports/janelas/TFrmAnexos.h"
 
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
     qarpa::AplicacaoQarpa aplicacao(argc, argv);
     qarpa::CarregaTraducoesQt(aplicacao);
     qarpa::AplicaAparencia(aplicacao);
+    qarpa::AjudaF1 ajuda;
+    aplicacao.installEventFilter(&ajuda);
     ConfiguraAmbiente(aplicacao.arguments());
 
     qarpa::DialogosQt dialogos;

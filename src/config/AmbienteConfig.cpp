@@ -20,6 +20,7 @@ AmbienteConfig AmbienteConfigPadrao() {
     ambiente.pastaPrograma = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
                                                           : QDir::currentPath();
     ambiente.variavel = [](const QString& nome) { return qEnvironmentVariable(nome.toLocal8Bit().constData()); };
+    ambiente.instalado = QDir(ambiente.pastaPrograma) == QDir(QStringLiteral(QARPA_PASTA_PROGRAMAS_INSTALADOS));
     return ambiente;
 }
 

@@ -17,9 +17,14 @@ struct AmbienteConfig {
     std::function<QString(const QString&)> variavel;
     // Separator of the paths the workstation uses to reach the server's folders.
     QChar separadorEstacao = QDir::separator();
+    // A program installed in the system's program folder also looks in the
+    // user's configuration folder and then in pastaSistema.
+    bool instalado = false;
+    QString pastaSistema = QStringLiteral("/etc/qarpa/");
 };
 
-// The application's folder, the process environment and the native separator.
+// The application's folder, the process environment and the native separator;
+// installed when that folder is the one the package puts the programs in.
 AmbienteConfig AmbienteConfigPadrao();
 
 void DefineAmbienteConfig(AmbienteConfig ambiente);

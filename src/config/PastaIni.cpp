@@ -32,13 +32,8 @@ void CopiaParaUsuario(const QString& pastaPrograma, const QString& pastaUsuario,
         QFile::copy(LocalizaArquivo(pastaPrograma, nomeArquivo), pastaUsuario + nomeArquivo);
 }
 
-}  // namespace
-
-QString Retorna_PastaIni(const QString& nomeArquivo) {
-    const AmbienteConfig& ambiente = AmbienteConfigAtual();
-    if (!ambiente.pastaForcada.isEmpty())
-        return ComSeparadorFinal(ambiente.pastaForcada);
-
+// The program's folder, or the per-user copy under terminal services.
+QString PastaDoPrograma(const AmbienteConfig& ambiente, const QString& nomeArquivo) {
     const QString pastaPrograma = ComSeparadorFinal(ambiente.pastaPrograma);
     const QString pastaUsuario = PastaPorUsuario();
     if (pastaUsuario.isEmpty() || !ModoPorUsuario(pastaPrograma, nomeArquivo))
@@ -49,9 +44,57 @@ QString Retorna_PastaIni(const QString& nomeArquivo) {
     return LocalizaArquivo(pastaUsuario, nomeArquivo).isEmpty() ? pastaPrograma : pastaUsuario;
 }
 
+// $XDG_CONFIG_HOME/qarpa/, or ~/.config/qarpa/ when that is unset or not an
+// absolute path (as the XDG rules ask); empty without either.
+QString PastaConfiguracaoUsuario() {
+    const QString xdg = LeVariavelAmbiente(QStringLiteral("XDG_CONFIG_HOME"));
+    if (QDir::isAbsolutePath(xdg))
+        return ComSeparadorFinal(xdg) + "qarpa/";
+    const QString casa = LeVariavelAmbiente(QStringLiteral("HOME"));
+    return QDir::isAbsolutePath(casa) ? ComSeparadorFinal(casa) + ".config/qarpa/" : QString();
+}
+
+}  // namespace
+
+QStringList PastasConfiguracao(const QString& nomeArquivo) {
+    const AmbienteConfig& ambiente = AmbienteConfigAtual();
+    if (!ambiente.pastaForcada.isEmpty())
+        return {ComSeparadorFinal(ambiente.pastaForcada)};
+    QStringList pastas = {PastaDoPrograma(ambiente, nomeArquivo)};
+    if (ambiente.instalado) {
+        if (const QString usuario = PastaConfiguracaoUsuario(); !usuario.isEmpty())
+            pastas << usuario;
+        pastas << ComSeparadorFinal(ambiente.pastaSistema);
+    }
+    return pastas;
+}
+
+QString Retorna_PastaIni(const QString& nomeArquivo) {
+    const QStringList pastas = PastasConfiguracao(nomeArquivo);
+    for (const QString& pasta : pastas)
+        if (!LocalizaArquivo(pasta, nomeArquivo).isEmpty())
+            return pasta;
+    return pastas.first();
+}
+
 SecaoMorv LeConfiguracao() {
     return SecaoMorv::Le(LocalizaArquivo(Retorna_PastaIni(QStringLiteral("MORV.INI")), QStringLiteral("morv.ini")));
 }
+
+namespace {
+
+// Names every place looked in, in order.
+QString MensagemSemConfiguracao() {
+    QStringList lugares;
+    for (const QString& pasta : PastasConfiguracao(QStringLiteral("MORV.INI")))
+        lugares << QDir::toNativeSeparators(pasta + "MORV.INI");
+    if (lugares.size() == 1)
+        return QString::fromUtf8("Arquivo de configuração não encontrado: ") + lugares.first();
+    return QString::fromUtf8("Arquivo de configuração não encontrado. Procurado, nesta ordem, em:\r") +
+           lugares.join(u'\r');
+}
+
+}  // namespace
 
 void VerificaConfiguracao() {
     const QString pasta = Retorna_PastaIni(QStringLiteral("MORV.INI"));
@@ -62,7 +105,7 @@ void VerificaConfiguracao() {
     const SecaoMorv secao = SecaoMorv::Le(arquivo);
     switch (secao.estado()) {
     case SecaoMorv::Estado::Ausente:
-        throw ErroConfiguracao(QString::fromUtf8("Arquivo de configuração não encontrado: %1").arg(nome));
+        throw ErroConfiguracao(MensagemSemConfiguracao());
     case SecaoMorv::Estado::Ilegivel:
         throw ErroConfiguracao(QString::fromUtf8("Arquivo de configuração %1 não pôde ser lido.").arg(nome));
     case SecaoMorv::Estado::Lida: break;
