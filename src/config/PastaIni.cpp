@@ -87,7 +87,8 @@ namespace {
 QString MensagemSemConfiguracao() {
     QStringList lugares;
     for (const QString& pasta : PastasConfiguracao(QStringLiteral("MORV.INI")))
-        lugares << QDir::toNativeSeparators(pasta + "MORV.INI");
+        // The full path, also when the folder was given relative to the working folder.
+        lugares << QDir::toNativeSeparators(QFileInfo(pasta + "MORV.INI").absoluteFilePath());
     if (lugares.size() == 1)
         return QString::fromUtf8("Arquivo de configuração não encontrado: ") + lugares.first();
     return QString::fromUtf8("Arquivo de configuração não encontrado. Procurado, nesta ordem, em:\r") +
