@@ -52,7 +52,6 @@ void TFrmTipoEntidade::FormShow() {
         CdsTemp.grava();
     }
     CdsTemp.primeiro();
-    dbgrid1->setFocus();
 }
 
 }  // namespace qarpa
