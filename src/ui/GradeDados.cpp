@@ -1,8 +1,8 @@
 #include "ui/GradeDados.h"
 
 #include "common/Excecoes.h"
-#include "data/dataset/OrdenaColuna.h"
 #include "common/FormataValor.h"
+#include "data/dataset/OrdenaColuna.h"
 #include "ui/LancaNoLaco.h"
 #include "ui/LimiteTexto.h"
 
@@ -245,9 +245,6 @@ void GradeDados::tituloClicado(int coluna) {
     }
 }
 
-// Each column as wide as its title and its widest value (at least its
-// explicit width, at most LarguraMaxima), once the dataset has rows, so
-// that an open-close-open keeps what the user resized.
 // Measured once the rows of a fill are all in (a picker appends its rows
 // one by one).
 void GradeDados::agendaLarguras() {
@@ -262,6 +259,9 @@ void GradeDados::agendaLarguras() {
         Qt::QueuedConnection);
 }
 
+// Each column as wide as its title and its widest value (at least its
+// explicit width, at most LarguraMaxima), once the dataset has rows, so
+// that an open-close-open keeps what the user resized.
 void GradeDados::ajustaLarguras() {
     if (largurasFeitas_ || !dataset_.ativo() || modelo_->rowCount() == 0) return;
     const QFontMetrics titulos = horizontalHeader()->fontMetrics();
