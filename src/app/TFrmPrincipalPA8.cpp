@@ -13,6 +13,7 @@
 
 #include "common/Excecoes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -152,6 +153,11 @@ QWidget* TFrmPrincipalPA8::montaMenu() {
     QToolButton* anexos = botaoMenu(relatorios, QStringLiteral("btnAnexos"), QStringLiteral("   Anexos"));
     anexos->setEnabled(false);
     connect(anexos, &QToolButton::clicked, this, &TFrmPrincipalPA8::btnAnexosClick);
+
+    // The group titles take the focus from Tab (Space opens the group) and show it.
+    for (QAbstractButton* titulo : barra->findChildren<QAbstractButton*>(QStringLiteral("qt_toolbox_toolboxbutton")))
+        titulo->setFocusPolicy(Qt::TabFocus);
+    barra->setStyleSheet(QStringLiteral("QToolBox::tab:focus { border: 1px dotted #1f3b5c; }"));
 
     auto* logo = new QWidget(painel);
     logo->setObjectName(QStringLiteral("PnlLogo"));

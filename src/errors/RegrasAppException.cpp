@@ -1,5 +1,7 @@
 #include "errors/RegrasAppException.h"
 
+#include "errors/ConversaoEmPortugues.h"
+
 namespace qarpa {
 
 Desfecho RegrasAppException(const QString& mensagem, TipoErro tipo) {
@@ -9,7 +11,7 @@ Desfecho RegrasAppException(const QString& mensagem, TipoErro tipo) {
             return {{CaixaMensagem{TituloAtencao,
                                    QStringLiteral("Data ou Número Inválido.\r Verifique se os dados digitados estão "
                                                   "dentro da faixa permitida! O seguinte Erro Ocorreu:") +
-                                       mensagem}},
+                                       ConversaoEmPortugues(mensagem)}},
                     {}};
         case TipoErro::AcessoMemoria: return {};
         case TipoErro::Outro: return Avalia(RegrasOutrosErros(), mensagem);

@@ -39,6 +39,7 @@ void ExportacaoEvarda::iniciaEstado(const ParametrosExportacao& novos) {
 
 void ExportacaoEvarda::caixa(const QString& titulo, const QString& texto, Icone icone) {
     mensagemFinal_ = texto;
+    observador.execucaoTerminada();
     dm.dialogos().mensagem({titulo, texto, icone, Dono::Aplicacao});
 }
 
@@ -82,6 +83,8 @@ ResultadoExportacao ExportacaoEvarda::executa(const ParametrosExportacao& novos)
 
     try {
         escreveArquivo();
+    } catch (const Abortado&) {
+        return falhou(QString::fromUtf8("Geração cancelada pelo usuário."));
     } catch (const Erro& erro) {
         return falhou(erro.mensagem());
     } catch (const std::exception& erro) {

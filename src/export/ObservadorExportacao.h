@@ -26,6 +26,9 @@ public:
     // Polled often during the run (also a chance to keep a window responsive);
     // true once the user asked to cancel.
     virtual bool cancelamentoPedido() = 0;
+    // The run has ended (also at a pre-check or in failure); its closing box
+    // follows.
+    virtual void execucaoTerminada() {}
 };
 
 }  // namespace qarpa

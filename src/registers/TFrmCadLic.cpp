@@ -58,6 +58,7 @@ TFrmCadLic::TFrmCadLic(TDM& dm, TfrmAppException& tratador, QWidget* parent)
     connect(BtnAlterar, &QPushButton::clicked, this, &TFrmCadLic::BtnAlterarClick);
     connect(btnok, &QPushButton::clicked, this, &TFrmCadLic::btnokClick);
     connect(btncancel, &QPushButton::clicked, this, &TFrmCadLic::btncancelClick);
+    defineEdicao(btnok, btncancel, dm_.dialogos());
     resize(1000, 560);
     voltaANavegar();
 }
@@ -91,6 +92,7 @@ void TFrmCadLic::BtnAlterarClick() {
 // editing, so that the user can put the refused value right and confirm
 // again; the database's message goes through the error translation.
 void TFrmCadLic::btnokClick() {
+    if (!encerraEdicoes()) return;
     try {
         if (CdsLicit.estado() != EstadoDataset::Navegacao) CdsLicit.grava();
         GravaLicitacoes(dm_, CdsLicit);
@@ -104,6 +106,7 @@ void TFrmCadLic::btnokClick() {
 }
 
 void TFrmCadLic::btncancelClick() {
+    descartaEdicoes();
     dm_.DesfazTransacao();
     voltaANavegar();
     FormShow();

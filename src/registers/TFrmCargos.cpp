@@ -10,6 +10,7 @@
 #include "ui/FiltroDigitos.h"
 #include "ui/GradeDados.h"
 #include "ui/GrupoOpcoes.h"
+#include "ui/LimiteTexto.h"
 #include "ui/TravaTela.h"
 
 #include <QFormLayout>
@@ -21,16 +22,17 @@
 namespace qarpa {
 namespace {
 
-// The bound edits in the order of the form: field, label, object name and
-// length (0: the date edit).
+// The bound edits in the order of the form: field, label, object name,
+// length (0: the date edit) and whether it takes digits only.
 struct Campo {
     const char* campo;
     const char* rotulo;
     const char* nome;
     int tamanho;
+    bool digitos = false;
 };
 constexpr Campo Campos[] = {
-    {"CPF", "CPF", "EdtCPF", 11},
+    {"CPF", "CPF", "EdtCPF", 11, true},
     {"NOME", "Nome", "EdtNome", 50},
     {"CARGO", "Cargo", "EdtCargo", 30},
     {"IDENTIDADE", "Identidade", "EdtIdentidade", 20},
@@ -44,7 +46,7 @@ constexpr Campo Campos[] = {
     {"FONECOMERCIAL", "Telef. Comercial", "EdtFoneComercial", 10},
     {"CELULAR", "Celular", "EdtCelular", 10},
     {"EMAIL", "Email", "EdtEmail", 100},
-    {"CEP", "Cep", "EdtCep", 8},
+    {"CEP", "Cep", "EdtCep", 8, true},
 };
 
 QWidget* CriaEdit(const Campo& campo) {
@@ -53,7 +55,8 @@ QWidget* CriaEdit(const Campo& campo) {
         controle = new EditData;
     } else {
         auto* edit = new QLineEdit;
-        edit->setMaxLength(campo.tamanho);
+        if (campo.digitos) AceitaSoDigitos(*edit, campo.tamanho);
+        else LimitaTexto(*edit, campo.tamanho);
         controle = edit;
     }
     controle->setObjectName(QString::fromLatin1(campo.nome));
@@ -87,6 +90,7 @@ TFrmCargos::TFrmCargos(TDM& dm, QWidget* parent)
                              this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setSelecaoLinha(true);
+    DBGrid1->setOrdenaPorTitulo(true);
     lado->addWidget(DBGrid1, 1);
     corpo()->addLayout(lado, 1);
     montaBotoes();
@@ -112,8 +116,6 @@ QWidget* TFrmCargos::montaEdits() {
     new CamposVinculados(CdsCargos, std::move(vinculos), this);
     EdtCPF = painel->findChild<QLineEdit*>(QStringLiteral("EdtCPF"));
     EdtNome = painel->findChild<QLineEdit*>(QStringLiteral("EdtNome"));
-    AceitaSoDigitos(*EdtCPF);
-    AceitaSoDigitos(*painel->findChild<QLineEdit*>(QStringLiteral("EdtCep")));
     MaiusculasAoDigitar(*painel->findChild<QLineEdit*>(QStringLiteral("EdtUF")));
     return painel;
 }
@@ -132,6 +134,7 @@ void TFrmCargos::montaBotoes() {
     connect(btnrelaciona, &QPushButton::clicked, this, &TFrmCargos::btnrelacionaClick);
     connect(BtnOk, &QPushButton::clicked, this, &TFrmCargos::BtnOkClick);
     connect(BtnCancel, &QPushButton::clicked, this, &TFrmCargos::BtnCancelClick);
+    defineEdicao(BtnOk, BtnCancel, dm_.dialogos());
 }
 
 void TFrmCargos::FormShow() {
@@ -179,6 +182,7 @@ void TFrmCargos::recusa(const char* texto, QWidget* foco) {
 }
 
 void TFrmCargos::BtnOkClick() {
+    if (!encerraEdicoes()) return;
     if (EdtCPF->text().trimmed().isEmpty()) return recusa("CPF não pode ser vazio!!!", EdtCPF);
     if (!CPFValido(EdtCPF->text())) return recusa("CPF Inválido!!!", EdtCPF);
     if (EdtNome->text().trimmed().isEmpty()) return recusa("Nome não pode ser vazio!!!", EdtNome);

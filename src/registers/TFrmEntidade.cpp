@@ -34,6 +34,7 @@ TFrmEntidade::TFrmEntidade(TDM& dm, Dialogos& dialogos, QWidget* parent)
 
     corpo()->addWidget(dbgrid1, 1);
     BtnSair = colocaBotoes({BtnAlterar, btnok, btncancel});
+    defineEdicao(btnok, btncancel, dialogos_);
 }
 
 void TFrmEntidade::FormShow() {
@@ -71,6 +72,7 @@ void TFrmEntidade::dbgrid1KeyDown(int tecla) {
 }
 
 void TFrmEntidade::btnokClick() {
+    if (!encerraEdicoes()) return;
     if (!dm_.GravaAlteracoes(dm_.CdsEntidade)) {
         dialogos_.mensagem({QStringLiteral("Erro"), QString::fromUtf8("Erro ao alterar o(s) registro(s)!!!"),
                             Icone::Erro, Dono::Aplicacao});
@@ -86,6 +88,7 @@ void TFrmEntidade::btncancelClick() {
         reject();
         return;
     }
+    descartaEdicoes();
     dm_.DescartaAlteracoes(dm_.CdsEntidade);
     voltaANavegacao();
 }

@@ -26,7 +26,7 @@ TFrmLocReceitaFundeb::TFrmLocReceitaFundeb(QWidget* parent)
                    : QColor(Qt::black);
     });
     connect(dbgrid1, &GradeDados::doubleClicked, btnok, &QPushButton::click);
-    resize(600, 520);
+    resize(880, 520);  // the descriptions read whole
 }
 
 void TFrmLocReceitaFundeb::FormShow() {
@@ -41,7 +41,6 @@ void TFrmLocReceitaFundeb::FormShow() {
         CdsRec.grava();
     }
     CdsRec.primeiro();
-    dbgrid1->setFocus();
 }
 
 TFrmLocReceitaFundeb::~TFrmLocReceitaFundeb() {

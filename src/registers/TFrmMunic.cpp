@@ -35,6 +35,7 @@ TFrmMunic::TFrmMunic(TDM& dm, Dialogos& dialogos, QWidget* parent)
     BtnSair = colocaBotoes({BtnAltera, btnok, btncancel});
     QWidget* ordem[] = {BtnAltera, DBEdit1, btnok, btncancel, BtnSair};
     for (int i = 1; i < 5; ++i) setTabOrder(ordem[i - 1], ordem[i]);
+    defineEdicao(btnok, btncancel, dialogos_);
 }
 
 void TFrmMunic::FormShow() {
@@ -56,6 +57,7 @@ void TFrmMunic::BtnAlteraClick() {
 }
 
 void TFrmMunic::btnokClick() {
+    if (!encerraEdicoes()) return;
     if (!dm_.GravaAlteracoes(dm_.CdsCliente)) {
         dialogos_.mensagem(
             {QStringLiteral("Erro"), QString::fromUtf8("Erro ao alterar o registro!!!"), Icone::Erro, Dono::Aplicacao});

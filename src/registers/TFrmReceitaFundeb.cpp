@@ -47,6 +47,7 @@ TFrmReceitaFundeb::TFrmReceitaFundeb(TDM& dm, QWidget* parent)
     connect(BtnAlterar, &QPushButton::clicked, this, &TFrmReceitaFundeb::BtnAlterarClick);
     connect(btnok, &QPushButton::clicked, this, &TFrmReceitaFundeb::btnokClick);
     connect(btncancel, &QPushButton::clicked, this, &TFrmReceitaFundeb::btncancelClick);
+    defineEdicao(btnok, btncancel, dm_.dialogos());
     resize(1000, 480);
 }
 
@@ -92,6 +93,7 @@ void TFrmReceitaFundeb::AbreReceitas() {
 }
 
 void TFrmReceitaFundeb::btnokClick() {
+    if (!encerraEdicoes()) return;
     if (!dm_.GravaAlteracoes(CdsReceitaFundeb)) {
         dm_.dialogos().mensagem(
             {QStringLiteral("Erro"), QStringLiteral("Erro ao alterar o(s) registro(s)!!!"), Icone::Erro});
@@ -107,6 +109,7 @@ void TFrmReceitaFundeb::btncancelClick() {
         reject();
         return;
     }
+    descartaEdicoes();
     dm_.DescartaAlteracoes(CdsReceitaFundeb);
     navega();
 }

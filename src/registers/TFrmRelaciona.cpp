@@ -231,6 +231,14 @@ void TFrmRelaciona::RzBitBtn2Click() {
         return;
     }
     reabreTermos();
+    selecionaTermo(termo);
+}
+
+// The term just added becomes the current row of the list, which scrolls to it.
+void TFrmRelaciona::selecionaTermo(const Termo& termo) {
+    for (CdsGrava.primeiro(); !CdsGrava.eof(); CdsGrava.proximo())
+        if (termoAtual() == termo) return;
+    CdsGrava.primeiro();
 }
 
 void TFrmRelaciona::RzBitBtn1Click() {

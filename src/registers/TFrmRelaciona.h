@@ -52,6 +52,7 @@ private:
     void presetaDatas();
     Termo termoAtual() const;
     void reabreTermos();
+    void selecionaTermo(const Termo& termo);
 
     TDM& dm_;
     std::optional<int> pessoa_;

@@ -27,7 +27,7 @@ const char* const Tipos[] = {
 
 TFrmTipoEntidade::TFrmTipoEntidade(QWidget* parent) : JanelaEscolha(QStringLiteral("Tipo de Entidade"), parent) {
     setObjectName(QStringLiteral("FrmTipoEntidade"));
-    resize(480, 380);
+    resize(560, 380);  // the longest type reads whole beside its code
     CdsTemp.setCampos({{QStringLiteral("CODIGO"), TipoCampo::Inteiro},
                        {QStringLiteral("DESCRICAO"), TipoCampo::Texto, 60}});
 
@@ -52,7 +52,6 @@ void TFrmTipoEntidade::FormShow() {
         CdsTemp.grava();
     }
     CdsTemp.primeiro();
-    dbgrid1->setFocus();
 }
 
 }  // namespace qarpa

@@ -1,6 +1,7 @@
 #include "ui/AparenciaAplicacao.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -31,11 +32,13 @@ QPixmap DesenhaIcone(int lado) {
     return pixmap;
 }
 
-// The highlight of focused edits and drop-down lists: a pale yellow. Lists
+// The highlight of the focused edit the user types in: a pale yellow. Lists
 // and grids show focus on their current cell instead: a whole yellow view
-// would paint the empty area under a grid's rows and the run's status list.
+// would paint the empty area under a grid's rows and the run's status list;
+// a read-only edit or memo is not typed in.
 const char* const RealceFoco =
-    "QLineEdit:focus, QComboBox:focus, QPlainTextEdit:focus { background-color: #fff6c8; }";
+    "QLineEdit:focus:!read-only, QComboBox:focus, QPlainTextEdit[readOnly=\"false\"]:focus "
+    "{ background-color: #fff6c8; }";
 
 }  // namespace
 
@@ -60,6 +63,9 @@ QIcon IconeAplicacao() {
 }
 
 void AplicaAparencia(QApplication& aplicacao) {
+    // Numbers, dates and the toolkit's own dialogs in Brazilian Portuguese,
+    // whatever the machine's language.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     aplicacao.setWindowIcon(IconeAplicacao());
     aplicacao.setStyleSheet(QString::fromLatin1(RealceFoco));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What every window of the desktop module shares: the program's icon (no
-// toolkit logo in any title bar) and the highlight of the focused edit,
-// drop-down list or list.
+// toolkit logo in any title bar), the highlight of the focused edit or
+// drop-down list, and the Brazilian locale.
 #include <QIcon>
 #include <QRectF>
 
@@ -17,7 +17,7 @@ QIcon IconeAplicacao();
 // the painter's pen and brush: the program's icon and the status images.
 void DesenhaFolhaDobrada(QPainter& pintor, const QRectF& folha, qreal dobra);
 
-// Sets the icon and the focus highlight on the application.
+// Sets the icon, the focus highlight and the locale on the application.
 void AplicaAparencia(QApplication& aplicacao);
 
 }  // namespace qarpa

@@ -3,6 +3,7 @@
 #include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QToolButton>
 
 namespace qarpa {
@@ -58,6 +59,12 @@ void EditData::abreCalendario() {
     calendario_->setWindowFlags(Qt::Popup);
     calendario_->setAttribute(Qt::WA_DeleteOnClose);
     calendario_->setObjectName(QStringLiteral("popupCalendario"));
+    // As a Brazilian calendar reads: Portuguese month names, the week from
+    // Sunday with the days' initials, no week numbers.
+    calendario_->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    calendario_->setFirstDayOfWeek(Qt::Sunday);
+    calendario_->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    calendario_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendario_->setSelectedDate(data().isValid() ? data() : QDate::currentDate());
     connect(calendario_, &QCalendarWidget::clicked, this, [this](const QDate& escolhida) {
         setData(escolhida);

@@ -1,7 +1,8 @@
 #pragma once
 // Keeps only the digits 0 to 9 of whatever reaches an edit, typed or
-// pasted, up to a number of digits: the other characters are dropped and
-// the rest is accepted.
+// pasted: the other characters are dropped. More digits than the field
+// holds are refused whole, with a balloon that says so: the edit never
+// shows more than what is stored.
 #include <QValidator>
 
 class QLineEdit;
@@ -11,16 +12,16 @@ namespace qarpa {
 class FiltroDigitos : public QValidator {
     Q_OBJECT
 public:
-    FiltroDigitos(int maximo, QObject* parent) : QValidator(parent), maximo_(maximo) {}
+    FiltroDigitos(int maximo, QLineEdit& edit);
     State validate(QString& texto, int& posicao) const override;
 
 private:
     int maximo_;
+    QLineEdit& edit_;
 };
 
-// Gives the edit a digits-only filter owned by the edit. Its maximum length
-// becomes the maximum of digits, so that separators in a pasted text do not
-// count against it.
-void AceitaSoDigitos(QLineEdit& edit);
+// Gives the edit a digits-only filter of at most `maximo` digits, owned by
+// the edit. Separators in a pasted text do not count against the maximum.
+void AceitaSoDigitos(QLineEdit& edit, int maximo);
 
 }  // namespace qarpa

@@ -1,12 +1,19 @@
 #include "ui/GradeDados.h"
 
 #include "common/Excecoes.h"
+#include "common/FormataValor.h"
 #include "data/dataset/OrdenaColuna.h"
 #include "ui/LancaNoLaco.h"
+#include "ui/LimiteTexto.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMetaProperty>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -23,17 +30,26 @@ std::vector<ColunaGrade> ColunasDoModelo(const std::vector<ColunaDados>& colunas
     return resultado;
 }
 
-// Characters a field's text takes, as the grid sizes a column by default.
-int LarguraEmCaracteres(const DefCampo& campo) {
-    switch (campo.tipo) {
-    case TipoCampo::Texto:
-    case TipoCampo::TextoFixo: return std::clamp(campo.tamanho, 4, 60);
-    case TipoCampo::Decimal:
-    case TipoCampo::Flutuante: return 14;
-    case TipoCampo::DataHora: return 19;
-    default: return 10;
+bool EhValor(TipoCampo tipo) { return tipo == TipoCampo::Decimal || tipo == TipoCampo::Flutuante; }
+
+// An amount as the reports print it: 150.000,00. A floating-point field's
+// text may come in exponent form (1e+06).
+QString TextoDoValor(TipoCampo tipo, const QString& texto) {
+    if (texto.isEmpty()) return texto;
+    if (tipo == TipoCampo::Decimal) {
+        try {
+            return FormataValor(Decimal::Converte(texto));
+        } catch (const Erro&) {
+            return texto;
+        }
     }
+    bool ok = false;
+    const double valor = QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? QLocale(QLocale::Portuguese, QLocale::Brazil).toString(valor, 'f', 2) : texto;
 }
+
+// Rows read to size the columns: enough for a register, cheap for a long list.
+constexpr int LinhasMedidas = 2000;
 
 // Every cell: background by column and row, the highlight of the selected
 // or focused cell, black (or the row's) text, then the style's drawing of
@@ -43,8 +59,32 @@ public:
     explicit DelegadoGrade(GradeDados& grade) : QStyledItemDelegate(&grade), grade_(grade) {}
 
 protected:
+    QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(pai, opcao, index);
+        if (auto* edit = qobject_cast<QLineEdit*>(editor)) LimitaTexto(*edit, grade_.tamanhoDoCampo(index.column()));
+        grade_.editorAberto(editor, index);
+        return editor;
+    }
+
+    // The whole text of a cell its column cuts.
+    bool helpEvent(QHelpEvent* evento, QAbstractItemView* vista, const QStyleOptionViewItem& opcao,
+                   const QModelIndex& index) override {
+        if (evento->type() != QEvent::ToolTip || !index.isValid()) return false;
+        const QString texto = grade_.textoExibido(index);
+        if (opcao.fontMetrics.horizontalAdvance(texto) + 8 <= vista->visualRect(index).width()) {
+            QToolTip::hideText();
+            return true;
+        }
+        QToolTip::showText(evento->globalPos(), texto, vista->viewport());
+        return true;
+    }
+
     void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(opcao, index);
+        if (grade_.colunaDeValor(index.column())) {
+            opcao->text = grade_.textoExibido(index);
+            opcao->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+        }
         QColor fundo = index.data(Qt::BackgroundRole).value<QColor>();
         if (grade_.coluna(index.column()).prata) fundo = Prata;
         if (opcao->state & (QStyle::State_Selected | QStyle::State_HasFocus)) fundo = Realce;
@@ -84,13 +124,18 @@ GradeDados::GradeDados(Dataset& dataset, std::vector<ColunaDados> colunas, QWidg
             [this](const QModelIndex& atual) { linhaDaVistaMudou(atual); });
     connect(&dataset_, &Dataset::registroAtualMudou, this, &GradeDados::sincronizaVista);
     connect(modelo_, &QAbstractItemModel::modelReset, this, [this] {
-        ajustaLarguras();
+        agendaLarguras();
         sincronizaVista();
     });
-    connect(modelo_, &QAbstractItemModel::rowsInserted, this, &GradeDados::sincronizaVista);
+    connect(modelo_, &QAbstractItemModel::rowsInserted, this, [this] {
+        agendaLarguras();
+        sincronizaVista();
+    });
     connect(modelo_, &QAbstractItemModel::rowsRemoved, this, &GradeDados::sincronizaVista);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &GradeDados::tituloClicado);
-    ajustaLarguras();
+    for (int i = 0; i < int(colunas_.size()); ++i)
+        if (colunas_[i].largura > 0) setColumnWidth(i, colunas_[i].largura);
+    agendaLarguras();
     sincronizaVista();
 }
 
@@ -111,6 +156,48 @@ void GradeDados::setSelecaoLinha(bool linha) {
     if (currentIndex().isValid())
         selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect |
                                                      (linha ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate));
+}
+
+void GradeDados::editorAberto(QWidget* editor, const QModelIndex& indice) {
+    editor_ = editor;
+    indiceEditor_ = indice;
+}
+
+bool GradeDados::encerraEdicao() {
+    if (!editor_ || state() != EditingState) return true;
+    QWidget* editor = editor_;
+    const QVariant texto = editor->metaObject()->userProperty().read(editor);
+    bool aceito = true;
+    modelo_->setTratadorErro([&aceito](std::exception_ptr erro) {
+        aceito = false;
+        LancaNoLaco(erro);
+    });
+    if (indiceEditor_.isValid()) modelo_->setData(indiceEditor_, texto);
+    modelo_->setTratadorErro(LancaNoLaco);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return aceito;
+}
+
+void GradeDados::descartaEdicao() {
+    if (editor_ && state() == EditingState) closeEditor(editor_, QAbstractItemDelegate::RevertModelCache);
+}
+
+bool GradeDados::colunaDeValor(int coluna) const {
+    const int campo = dataset_.indiceCampo(colunas_.at(coluna).campo);
+    return campo >= 0 && EhValor(dataset_.campos()[campo].tipo);
+}
+
+int GradeDados::tamanhoDoCampo(int coluna) const {
+    const int campo = dataset_.indiceCampo(colunas_.at(coluna).campo);
+    if (campo < 0) return 0;
+    const DefCampo& def = dataset_.campos()[campo];
+    return def.tipo == TipoCampo::Texto || def.tipo == TipoCampo::TextoFixo ? def.tamanho : 0;
+}
+
+QString GradeDados::textoExibido(const QModelIndex& indice) const {
+    const QString texto = indice.data().toString();
+    if (!colunaDeValor(indice.column())) return texto;
+    return TextoDoValor(dataset_.campos()[dataset_.indiceCampo(colunas_[indice.column()].campo)].tipo, texto);
 }
 
 QColor GradeDados::corTexto(int posicao) const { return corTextoLinha_ ? corTextoLinha_(posicao) : QColor(Qt::black); }
@@ -158,27 +245,35 @@ void GradeDados::tituloClicado(int coluna) {
     }
 }
 
-// Explicit widths at once; the others from their fields once the dataset
-// is open, so that an open-close-open keeps what the user resized.
+// Measured once the rows of a fill are all in (a picker appends its rows
+// one by one).
+void GradeDados::agendaLarguras() {
+    if (largurasFeitas_ || larguraAgendada_) return;
+    larguraAgendada_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            larguraAgendada_ = false;
+            ajustaLarguras();
+        },
+        Qt::QueuedConnection);
+}
+
+// Each column as wide as its title and its widest value (at least its
+// explicit width, at most LarguraMaxima), once the dataset has rows, so
+// that an open-close-open keeps what the user resized.
 void GradeDados::ajustaLarguras() {
-    if (largurasFeitas_) return;
-    const int caractere = fontMetrics().averageCharWidth();
-    bool todasFeitas = true;
+    if (largurasFeitas_ || !dataset_.ativo() || modelo_->rowCount() == 0) return;
+    const QFontMetrics titulos = horizontalHeader()->fontMetrics();
+    const QFontMetrics celulas = fontMetrics();
+    const int linhas = std::min(modelo_->rowCount(), LinhasMedidas);
     for (int i = 0; i < int(colunas_.size()); ++i) {
-        const ColunaDados& coluna = colunas_[i];
-        if (coluna.largura > 0) {
-            setColumnWidth(i, coluna.largura);
-            continue;
-        }
-        const int campo = dataset_.indiceCampo(coluna.campo);
-        if (campo < 0) {
-            todasFeitas = false;
-            continue;
-        }
-        const int caracteres = std::max<int>(LarguraEmCaracteres(dataset_.campos()[campo]), coluna.titulo.size());
-        setColumnWidth(i, caracteres * caractere + 12);
+        int largura = std::max(colunas_[i].largura, titulos.horizontalAdvance(colunas_[i].titulo) + 24);
+        for (int linha = 0; linha < linhas && largura < LarguraMaxima; ++linha)
+            largura = std::max(largura, celulas.horizontalAdvance(textoExibido(modelo_->index(linha, i))) + 12);
+        setColumnWidth(i, std::min(largura, std::max(colunas_[i].largura, LarguraMaxima)));
     }
-    largurasFeitas_ = todasFeitas;
+    largurasFeitas_ = true;
 }
 
 }  // namespace qarpa

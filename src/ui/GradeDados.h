@@ -10,9 +10,17 @@
 // dataset does it when its current row moves); a value the dataset refuses
 // (text in an integer column...) raises the dataset's own error through the
 // application-wide handler, and the cell keeps its value.
+//
+// Amounts (decimal and floating-point fields) read as the reports print them,
+// right-aligned with the Brazilian separators. Columns are as wide as their
+// title and their widest value, up to a maximum; a text cut by its column
+// shows whole in a tooltip. A cell editor refuses a character that the
+// court file's code page cannot hold.
 #include "data/dataset/modelo/ModeloDataset.h"
 
 #include <QColor>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QTableView>
 
 #include <functional>
@@ -23,7 +31,7 @@ namespace qarpa {
 struct ColunaDados {
     QString campo;
     QString titulo;
-    int largura = 0;  // pixels; 0: as wide as the field's text
+    int largura = 0;  // pixels, at least; 0: as wide as the title and the values
     bool editavel = false;
     bool prata = false;  // silver background in every row
     std::function<QString(int linha)> calculada = {};  // see ColunaGrade
@@ -53,8 +61,24 @@ public:
     // Text colour of a row (by visible position); black when not set.
     void setCorTextoLinha(std::function<QColor(int posicao)> cor) { corTextoLinha_ = std::move(cor); }
 
+    // Ends an open cell editor as a confirm must: its text goes into the
+    // dataset, true; or the dataset refuses it, the error goes to the
+    // application handler and the cell keeps its value, false.
+    bool encerraEdicao();
+    // Closes an open cell editor without keeping its text.
+    void descartaEdicao();
+
+    // Widest a column grows to fit its values.
+    static constexpr int LarguraMaxima = 640;
+
     // For the delegate.
     QColor corTexto(int posicao) const;
+    void editorAberto(QWidget* editor, const QModelIndex& indice);
+    bool colunaDeValor(int coluna) const;
+    // Characters a text column's field holds; 0 for other fields.
+    int tamanhoDoCampo(int coluna) const;
+    // The text a cell shows (amounts formatted).
+    QString textoExibido(const QModelIndex& indice) const;
 
 signals:
     // A key pressed in the grid, before the grid's own handling (F2, F3...).
@@ -67,6 +91,7 @@ private:
     void sincronizaVista();
     void linhaDaVistaMudou(const QModelIndex& atual);
     void tituloClicado(int coluna);
+    void agendaLarguras();
     void ajustaLarguras();
 
     Dataset& dataset_;
@@ -76,7 +101,10 @@ private:
     bool ordenaPorTitulo_ = false;
     bool sincronizando_ = false;
     bool largurasFeitas_ = false;
+    bool larguraAgendada_ = false;
     std::function<QColor(int)> corTextoLinha_;
+    QPointer<QWidget> editor_;
+    QPersistentModelIndex indiceEditor_;
 };
 
 }  // namespace qarpa

@@ -12,8 +12,16 @@ JanelaEscolha::JanelaEscolha(const QString& titulo, QWidget* parent) : JanelaMod
     btnok = criaBotao(QStringLiteral("btnok"), QStringLiteral("&Confirmar"));
     btncancel = criaBotao(QStringLiteral("btncancel"), QStringLiteral("Cancela&r"));
     defineBotaoEsc(btncancel);
-    connect(btnok, &QPushButton::clicked, this, &QDialog::accept);
+    btnok->setDefault(true);  // Enter in the grid, which passes it on
+    connect(btnok, &QPushButton::clicked, this, [this] {
+        if (encerraEdicoes()) accept();
+    });
     connect(btncancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void JanelaEscolha::showEvent(QShowEvent* evento) {
+    JanelaModal::showEvent(evento);
+    if (dbgrid1) dbgrid1->setFocus();
 }
 
 void JanelaEscolha::colocaGrade(GradeDados* grade) {

@@ -1,9 +1,14 @@
 #include "ui/JanelaModal.h"
 
-#include <QKeyEvent>
+#include "common/Dialogos.h"
+#include "ui/GradeDados.h"
+
+#include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace qarpa {
@@ -31,6 +36,7 @@ QPushButton* JanelaModal::criaBotao(const QString& nome, const QString& caption)
     auto* botao = new QPushButton(caption, this);
     botao->setObjectName(nome);
     botao->setAutoDefault(false);
+    botao->setFocusPolicy(Qt::TabFocus);
     botao->setMinimumWidth(96);
     return botao;
 }
@@ -47,9 +53,45 @@ QPushButton* JanelaModal::colocaBotoes(std::initializer_list<QPushButton*> botoe
     return sair;
 }
 
+void JanelaModal::defineEdicao(QPushButton* confirma, QPushButton* cancela, Dialogos& dialogos) {
+    confirma_ = confirma;
+    cancela_ = cancela;
+    dialogos_ = &dialogos;
+}
+
+bool JanelaModal::encerraEdicoes() {
+    for (GradeDados* grade : findChildren<GradeDados*>())
+        if (!grade->encerraEdicao()) return false;
+    return true;
+}
+
+void JanelaModal::descartaEdicoes() {
+    for (GradeDados* grade : findChildren<GradeDados*>()) grade->descartaEdicao();
+}
+
+// The window fits the screen it opens on (a 1024 x 768 one among them).
 void JanelaModal::showEvent(QShowEvent* evento) {
     FormShow();
+    if (const QScreen* tela = screen()) {
+        const QSize cabe = tela->availableGeometry().size() - QSize(16, 48);
+        if (width() > cabe.width() || height() > cabe.height()) resize(size().boundedTo(cabe));
+    }
     QDialog::showEvent(evento);
+}
+
+void JanelaModal::closeEvent(QCloseEvent* evento) {
+    if (confirma_ && confirma_->isEnabled()) {
+        if (dialogos_->confirma(QString::fromUtf8("Atenção"), QString::fromUtf8("Gravar as alterações antes de fechar?"))) {
+            confirma_->click();
+            if (confirma_->isEnabled()) {  // refused: the window stays, editing
+                evento->ignore();
+                return;
+            }
+        } else {
+            cancela_->click();
+        }
+    }
+    QDialog::closeEvent(evento);
 }
 
 void JanelaModal::keyPressEvent(QKeyEvent* evento) {

@@ -2,6 +2,13 @@
 // Base of the register windows and lookups: a modal dialog whose first row
 // is the title panel (a dark band with the window's subject), with the
 // windows' controls laid out below it, and the button that Esc clicks.
+//
+// Every confirm ends the open cell editors first (encerraEdicoes), whatever
+// way it came: a click, the button's accelerator (which leaves the focus
+// in the cell), Enter, or the save that closing asks for. The window's
+// buttons take no focus from a click, so that a click on Confirmar or
+// Cancelar does not commit the open editor on its own before the handler
+// decides.
 #include <QDialog>
 
 #include <initializer_list>
@@ -11,6 +18,8 @@ class QPushButton;
 class QVBoxLayout;
 
 namespace qarpa {
+
+class Dialogos;
 
 class JanelaModal : public QDialog {
     Q_OBJECT
@@ -33,14 +42,31 @@ public:
     // Esc clicks this button while it is enabled, and does nothing otherwise;
     // a window without one closes on Esc (result Rejected), as dialogs do.
     void defineBotaoEsc(QAbstractButton* botao) { botaoEsc_ = botao; }
+    // The register window's confirm and cancel: while `confirma` is enabled
+    // (the window is editing), closing the window asks whether to save.
+    // Yes clicks `confirma` and closes only once the save went through; No
+    // clicks `cancela` and closes.
+    void defineEdicao(QPushButton* confirma, QPushButton* cancela, Dialogos& dialogos);
+
+    // Ends every open cell editor of the window's grids into its dataset;
+    // false when a dataset refused a text (its error is on its way to the
+    // user): the confirm stops there. Bound edits need nothing here: they
+    // are written into their row when it is posted.
+    bool encerraEdicoes();
+    // Drops the text of every open cell editor.
+    void descartaEdicoes();
 
 protected:
     void showEvent(QShowEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
     QVBoxLayout* corpo_;
     QAbstractButton* botaoEsc_ = nullptr;
+    QPushButton* confirma_ = nullptr;
+    QPushButton* cancela_ = nullptr;
+    Dialogos* dialogos_ = nullptr;
 };
 
 }  // namespace qarpa

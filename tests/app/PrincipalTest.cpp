@@ -13,6 +13,7 @@
 #include "ui/DialogosQt.h"
 #include "ui/ModaisRoteirizados.h"
 
+#include <QAbstractButton>
 #include <QDateTime>
 #include <QDialog>
 #include <QFile>
@@ -226,6 +227,13 @@ private slots:
         QStringList grupos;
         for (int i = 0; i < barra->count(); ++i) grupos << barra->itemText(i);
         QCOMPARE(grupos, (QStringList{"eVarda", QString::fromUtf8("Parâmetros"), QString::fromUtf8("Relatórios")}));
+        // The group titles are reached by Tab and opened by Space.
+        const auto titulos = barra->findChildren<QAbstractButton*>(QStringLiteral("qt_toolbox_toolboxbutton"));
+        QCOMPARE(titulos.size(), 3);
+        for (QAbstractButton* titulo : titulos) QVERIFY(titulo->focusPolicy() & Qt::TabFocus);
+        titulos.last()->setFocus();
+        QTest::keyClick(titulos.last(), Qt::Key_Space);
+        QCOMPARE(barra->currentIndex(), 2);
 
         const QList<std::pair<const char*, const char*>> botoes = {
             {"btngerar", "Gerador TXT"}, {"btnmun", "Cód.Municipio"}, {"btnentidade", "Entidades"},
@@ -375,7 +383,7 @@ private slots:
 
         QCOMPARE(modulo.dialogos.perguntas, (std::vector<Pergunta>{{QString::fromUtf8("Atenção"), PerguntaDaGeracao}}));
         QCOMPARE(modulo.dialogos.textos().last().startsWith(
-                     QString::fromUtf8("Erro na Geração dos Arquivos!\r\rDescrição do Erro: Operation aborted")),
+                     QString::fromUtf8("Erro na Geração dos Arquivos!\r\rDescrição do Erro: Geração cancelada pelo usuário.")),
                  cancela);
         QVERIFY(aberto.semTemporarios());
         if (cancela) {
@@ -396,7 +404,7 @@ private slots:
         GeradorAberto aberto(modulo);
         aberto.geraEDurante([&] { aberto.janela.Encerra(); });
         QVERIFY(modulo.dialogos.perguntas.empty());
-        QVERIFY(modulo.dialogos.textos().last().contains(QStringLiteral("Operation aborted")));
+        QVERIFY(modulo.dialogos.textos().last().contains(QString::fromUtf8("Geração cancelada pelo usuário.")));
         QTRY_VERIFY(!aberto.janela.isVisible());
         QVERIFY(aberto.semTemporarios());
     }

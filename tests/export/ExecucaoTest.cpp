@@ -181,7 +181,7 @@ TEST_F(Execucao, CancelDuringTheRunKeepsThePartialOutputAndStoresNoSequence) {
     EXPECT_EQ(gravador.caixas[0].titulo, "Erro");
     EXPECT_EQ(gravador.caixas[0].icone, Icone::Erro);
     EXPECT_TRUE(gravador.caixas[0].texto.startsWith(
-        QString::fromUtf8("Erro na Geração dos Arquivos!\r\rDescrição do Erro: Operation aborted\r\r")));
+        QString::fromUtf8("Erro na Geração dos Arquivos!\r\rDescrição do Erro: Geração cancelada pelo usuário.\r\r")));
     EXPECT_TRUE(gravador.caixas[0].texto.contains(incompleto));
     EXPECT_EQ(gravador.status.last(), "falhou");
 
@@ -216,7 +216,7 @@ TEST_F(Execucao, CancelWhileTheJournalIsWrittenKeepsEveryLineWrittenSoFar) {
     EXPECT_EQ(exporta(ItemReferencia("402"), 1), ResultadoExportacao::Falhou);
 
     ASSERT_EQ(gravador.caixas.size(), 1u);
-    EXPECT_TRUE(gravador.caixas[0].texto.contains("Operation aborted")) << gravador.caixas[0].texto.toStdString();
+    EXPECT_TRUE(gravador.caixas[0].texto.contains(QString::fromUtf8("Geração cancelada pelo usuário."))) << gravador.caixas[0].texto.toStdString();
     const QStringList parcial = linhas("2QUADRIMESTRE.TXT.incompleto");
     EXPECT_EQ(parcial.size(), noDisco / (TamanhoRegistro + 2) + maisLinhas);
     // Checked under its final name, the partial output lacks only its end.

@@ -1,6 +1,8 @@
 // The entity register, the entity type picker, the entity lookup and the
 // municipality window on fixture databases: their states, keys, messages
 // and what they store, read back with queries.
+#include "CadastroTeste.h"
+
 #include "app/AplicacaoQarpa.h"
 #include "app/ModuloTeste.h"
 #include "errors/TfrmAppException.h"
@@ -44,23 +46,13 @@ void DuploClique(QTableView& grade, int linha, int coluna) {
     QTest::mouseDClick(grade.viewport(), Qt::LeftButton, {}, celula);
 }
 
-// The fixture databases, the module's data module, the application handler
-// on the recorded boxes, and the modal windows scripted.
-struct Cadastro {
-    ModuloTeste modulo;
-    ModaisRoteirizados modais;
-    TfrmAppException tratador{modulo.dialogos, modulo.acoes};
-
-    Cadastro() { static_cast<AplicacaoQarpa*>(qApp)->Liga_AppException(&tratador); }
-    ~Cadastro() { static_cast<AplicacaoQarpa*>(qApp)->Liga_AppException(nullptr); }
-
+struct Cadastro : CadastroTeste {
     // Button states in the order BtnAlterar (or BtnAltera), btnok, btncancel, BtnSair.
     static QList<bool> botoes(QWidget& janela, const char* alterar) {
         QList<bool> estados;
         for (const char* nome : {alterar, "btnok", "btncancel", "BtnSair"}) estados << Componente(janela, nome)->isEnabled();
         return estados;
     }
-    bool transacaoAberta() const { return modulo.dm->Transacao && modulo.dm->Transacao->ativa(); }
 };
 
 const QList<bool> Navegacao{true, false, false, true};
@@ -162,7 +154,7 @@ private slots:
         QCOMPARE(grade->model()->index(7, 1).data().toString(),
                  QString::fromUtf8("FUNDO MUNICIPAL DOS DIREITOS DA CRIANÇA E DO ADOLESCENTE"));
         QCOMPARE(grade->model()->index(10, 0).data().toString(), QStringLiteral("11"));
-        QCOMPARE(grade->columnWidth(1), 334);
+        QVERIFY(grade->columnWidth(1) >= 334);
         QCOMPARE(grade->selectionBehavior(), QAbstractItemView::SelectRows);
         // A double click picks the row.
         DuploClique(*grade, 2, 1);
@@ -193,6 +185,14 @@ private slots:
         QVERIFY(lookup.isVisible());
         QTest::keyClick(&lookup, Qt::Key_Escape);
         QVERIFY(!lookup.isVisible());
+        // From the keyboard: the list has the focus, Enter picks the row.
+        lookup.show();
+        QCOMPARE(lookup.focusWidget(), grade);
+        QTest::keyClick(grade, Qt::Key_Down);
+        QTest::keyClick(grade, Qt::Key_Return);
+        QVERIFY(!lookup.isVisible());
+        QCOMPARE(lookup.result(), int(QDialog::Accepted));
+        QCOMPARE(lookup.CdsLocEmpresa.texto(QStringLiteral("EMPRESA")), QStringLiteral("2"));
     }
 
     void codigoNaoInteiroEConfirmarSemMudancas() {
@@ -203,7 +203,7 @@ private slots:
         Clica(janela, "BtnAlterar");
         QVERIFY(DigitaNaGrade(*grade, 0, 2, QStringLiteral("12a")));
         QTRY_COMPARE(c.modulo.dialogos.caixas.size(), 1u);
-        QVERIFY(c.modulo.dialogos.caixas[0].texto.endsWith(QStringLiteral("'12a' is not a valid integer value")));
+        QVERIFY(c.modulo.dialogos.caixas[0].texto.endsWith(QString::fromUtf8("'12a' não é um número inteiro válido")));
         QCOMPARE(grade->model()->index(0, 2).data().toString(), QStringLiteral("1101"));
         Clica(janela, "btnok");  // nothing changed: an empty transaction, and success
         QCOMPARE(c.modulo.dialogos.textos().last(), QString::fromUtf8("Registro(s) alterado(s) com sucesso!!!"));
@@ -319,7 +319,7 @@ private slots:
     void municipioRecusas_data() {
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("not an integer") << QStringLiteral("18a") << QStringLiteral("'18a' is not a valid integer value");
+        QTest::newRow("not an integer") << QStringLiteral("18a") << QString::fromUtf8("'18a' não é um número inteiro válido");
         QTest::newRow("refused by the database") << QStringLiteral("999")
                                                  << QString::fromUtf8("Erro ao alterar o registro!!!");
     }

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QToolTip>
 
 using namespace qarpa;
 using namespace qarpa::teste;
@@ -38,6 +39,10 @@ private slots:
     void soDigitosEUfMaiuscula();
     void novaPessoaAlteradaEExcluidaEmSeguida();
     void listaVaziaNaoAlteraNemExclui();
+    void tituloOrdenaAsPessoas();
+    void apostrofoGravadoELidoDeVolta();
+    void digitosAlemDoCampoRecusados();
+    void caracteresForaDoArquivoRecusados();
 };
 
 void TFrmCargosTest::estadosDaJanela() {
@@ -162,6 +167,99 @@ void TFrmCargosTest::listaVaziaNaoAlteraNemExclui() {
     QVERIFY(t.dialogos.perguntas.empty());
     QVERIFY(Componente<QPushButton>(&janela, "BtnAlterar")->isEnabled());
     QCOMPARE(t.consulta("SELECT COUNT(*) FROM QARPA_CARGOS"), QStringLiteral("0"));
+}
+
+void TFrmCargosTest::tituloOrdenaAsPessoas() {
+    JanelasTeste t;
+    TFrmCargos janela(*t.dm);
+    Mostra(janela);
+    auto* grade = Componente<QTableView>(&janela, "DBGrid1");
+    ClicaTitulo(grade, 2);
+    QCOMPARE(grade->model()->index(0, 2).data().toString(), QStringLiteral("ANA PAULA DE MORAES"));
+    QCOMPARE(Edit(&janela, "EdtNome")->text(), QStringLiteral("ANA PAULA DE MORAES"));  // the edits follow
+    ClicaTitulo(grade, 2);
+    QCOMPARE(grade->model()->index(0, 2).data().toString(), QString::fromUtf8("SEBASTIÃO RIBEIRO LIMA"));
+    ClicaTitulo(grade, 1);
+    QCOMPARE(grade->model()->index(0, 1).data().toString(), QStringLiteral("12345678909"));
+}
+
+// The apostrophe goes through the shared save of the register windows and
+// comes back as typed.
+void TFrmCargosTest::apostrofoGravadoELidoDeVolta() {
+    JanelasTeste t;
+    {
+        TFrmCargos janela(*t.dm);
+        Mostra(janela);
+        Clica(&janela, "BtnAlterar");
+        Digita(&janela, "EdtNome", QStringLiteral("FULANO D'AVILA"));
+        Digita(&janela, "EdtEndereco", QStringLiteral("Rua D'Ouro, 1"));
+        Clica(&janela, "BtnOk");
+        QVERIFY2(t.dialogos.caixas.empty(), qPrintable(t.dialogos.textos().join('|')));
+    }
+    QCOMPARE(t.consulta("SELECT NOME || '|' || ENDERECO FROM QARPA_CARGOS WHERE CODIGO = 1"),
+             QStringLiteral("FULANO D'AVILA|Rua D'Ouro, 1"));
+    TFrmCargos reaberta(*t.dm);
+    Mostra(reaberta);
+    QCOMPARE(Edit(&reaberta, "EdtNome")->text(), QStringLiteral("FULANO D'AVILA"));
+}
+
+// More digits than CPF or Cep hold are refused, typed or pasted, with a
+// word under the edit: what the edit shows is what is stored.
+void TFrmCargosTest::digitosAlemDoCampoRecusados() {
+    JanelasTeste t;
+    TFrmCargos janela(*t.dm);
+    Mostra(janela);
+    Clica(&janela, "BtnAlterar");
+    const struct {
+        const char* edit;
+        const char* colado;
+        const char* mostrado;  // after the paste
+        const char* digitado;  // typed after it, one digit too many
+        const char* fica;
+    } casos[] = {
+        {"EdtCep", "78.000-1234", "", "123456789", "12345678"},
+        {"EdtCPF", "529.982.247-25", "52998224725", "3", "52998224725"},
+        {"EdtCPF", "529.982.247-251", "", "529982247251", "52998224725"},
+    };
+    for (const auto& caso : casos) {
+        QLineEdit* edit = Edit(&janela, caso.edit);
+        edit->setFocus();
+        edit->clear();
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(caso.colado));
+        edit->paste();
+        QCOMPARE(edit->text(), QString::fromLatin1(caso.mostrado));
+        QTest::keyClicks(edit, QString::fromLatin1(caso.digitado));
+        QCOMPARE(edit->text(), QString::fromLatin1(caso.fica));
+        QVERIFY(QToolTip::text().contains(QString::fromUtf8("no máximo")));
+    }
+    Clica(&janela, "BtnOk");
+    QCOMPARE(t.consulta("SELECT CPF || '|' || CEP FROM QARPA_CARGOS WHERE CODIGO = 1"),
+             QStringLiteral("52998224725|12345678"));
+}
+
+// A character outside the court file's code page is refused where it is
+// typed or pasted, with a balloon naming it; the rest of the code page is taken.
+void TFrmCargosTest::caracteresForaDoArquivoRecusados() {
+    JanelasTeste t;
+    TFrmCargos janela(*t.dm);
+    Mostra(janela);
+    Clica(&janela, "BtnAlterar");
+    QLineEdit* nome = Edit(&janela, "EdtNome");
+    nome->setFocus();
+    const QString antes = nome->text();
+    for (const QString& fora : {QString::fromUtf8("😀"), QString::fromUtf8("中")}) {
+        nome->insert(fora);
+        QCOMPARE(nome->text(), antes);
+        QVERIFY2(QToolTip::text().contains(QStringLiteral("\"%1\"").arg(fora)), qPrintable(QToolTip::text()));
+        QGuiApplication::clipboard()->setText(QStringLiteral("JOSE ") + fora);
+        nome->paste();
+        QCOMPARE(nome->text(), antes);
+    }
+    QVERIFY(QToolTip::text().contains(QStringLiteral("U+4E2D")));
+    nome->clear();
+    nome->insert(QString::fromUtf8("JOSÉ D’ÁVILA – €"));
+    Clica(&janela, "BtnOk");
+    QCOMPARE(t.consulta("SELECT NOME FROM QARPA_CARGOS WHERE CODIGO = 1"), QString::fromUtf8("JOSÉ D’ÁVILA – €"));
 }
 
 QTEST_MAIN(TFrmCargosTest)

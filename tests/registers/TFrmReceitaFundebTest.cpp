@@ -43,6 +43,8 @@ private slots:
     void pickerListaOsCodigos();
     void escolheAnaliticaERecusaSintetica();
     void confirmaGravaTodasOuNenhuma();
+    void soPeloTeclado();
+    void valoresComoNosRelatorios();
 };
 
 void TFrmReceitaFundebTest::pickerListaOsCodigos() {
@@ -53,7 +55,14 @@ void TFrmReceitaFundebTest::pickerListaOsCodigos() {
     QCOMPARE(lista->model()->index(18, 0).data().toString(), QStringLiteral("9722010402"));
     QCOMPARE(lista->corTexto(0), QColor(Qt::blue));
     QCOMPARE(lista->corTexto(1), QColor(Qt::black));
-    QCOMPARE(lista->columnWidth(1), 380);
+    // The descriptions read whole, up to the widest a column grows.
+    QString maisLonga;
+    for (int i = 0; i < lista->model()->rowCount(); ++i)
+        if (lista->model()->index(i, 1).data().toString().size() > maisLonga.size())
+            maisLonga = lista->model()->index(i, 1).data().toString();
+    QTRY_VERIFY(lista->columnWidth(1) >= std::min(lista->fontMetrics().horizontalAdvance(maisLonga),
+                                                  GradeDados::LarguraMaxima));
+    QVERIFY(lista->columnWidth(2) >= lista->horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("Tipo")));
 }
 
 void TFrmReceitaFundebTest::escolheAnaliticaERecusaSintetica() {
@@ -98,6 +107,57 @@ void TFrmReceitaFundebTest::confirmaGravaTodasOuNenhuma() {
     QCOMPARE(t.dialogos.textos().last(), QStringLiteral("Registro(s) alterado(s) com sucesso!!!"));
     QCOMPARE(CodTce(t, 601), QStringLiteral("9721010202"));
     QCOMPARE(CodTce(t, 603), QStringLiteral("9722010401"));
+}
+
+// Alter, the picker (opened with the focus on its list, Down, Enter) and
+// the confirm, all from the keyboard.
+void TFrmReceitaFundebTest::soPeloTeclado() {
+    JanelasTeste t;
+    TFrmReceitaFundeb janela(*t.dm);
+    Mostra(janela);
+    auto* grade = Componente<QTableView>(&janela, "dbgrid1");
+    QTest::keyClick(&janela, Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(!Componente<QPushButton>(&janela, "BtnAlterar")->isEnabled());
+    QVERIFY(grade->hasFocus());
+    QCOMPARE(grade->currentIndex().row(), 0);
+    bool focoNaLista = false;
+    RespondeModal<TFrmLocReceitaFundeb>([&](TFrmLocReceitaFundeb& picker) {
+        auto* lista = Componente<QTableView>(&picker, "dbgrid1");
+        focoNaLista = picker.focusWidget() == lista;
+        QTest::keyClick(lista, Qt::Key_Down);  // 9721010100, analytic
+        QTest::keyClick(lista, Qt::Key_Return);
+    });
+    QTest::keyClick(grade, Qt::Key_F2);
+    QVERIFY(focoNaLista);
+    janela.activateWindow();  // back from the picker
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    QTest::keyClick(grade, Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY2(!Componente<QPushButton>(&janela, "btnok")->isEnabled(), qPrintable(t.dialogos.textos().join('|')));
+    QCOMPARE(CodTce(t, 601), QStringLiteral("9721010100"));
+}
+
+// Amounts read as the reports print them, against the right edge of their column.
+void TFrmReceitaFundebTest::valoresComoNosRelatorios() {
+    JanelasTeste t;
+    TFrmReceitaFundeb janela(*t.dm);
+    Mostra(janela);
+    auto* grade = Componente<GradeDados>(&janela, "dbgrid1");
+    QCOMPARE(grade->textoExibido(grade->model()->index(0, 4)), QStringLiteral("150.000,00"));
+    QCOMPARE(grade->textoExibido(grade->model()->index(1, 4)), QStringLiteral("98.000,50"));
+    QTRY_VERIFY(grade->columnWidth(1) >= grade->horizontalHeader()->fontMetrics().horizontalAdvance(
+                                             QString::fromUtf8("Ficha Dedução")));
+    grade->setColumnWidth(4, 240);
+    grade->scrollTo(grade->model()->index(0, 4));
+    const QRect celula = grade->visualRect(grade->model()->index(0, 4));
+    const QImage imagem = grade->viewport()->grab(celula).toImage();
+    const auto tinta = [&](int de, int ate) {
+        for (int x = de; x < ate; ++x)
+            for (int y = 0; y < imagem.height(); ++y)
+                if (imagem.pixelColor(x, y).lightness() < 100) return true;
+        return false;
+    };
+    QVERIFY(!tinta(0, imagem.width() / 3));
+    QVERIFY(tinta(imagem.width() * 2 / 3, imagem.width()));
 }
 
 QTEST_MAIN(TFrmReceitaFundebTest)

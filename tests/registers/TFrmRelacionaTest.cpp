@@ -54,19 +54,44 @@ private slots:
     void titulosOrdenamELookupPreencheAEntidade();
 };
 
+// Each period presets both dates and stores its own code; the term added
+// becomes the current row of the list, in view.
 void TFrmRelacionaTest::periodoPresetaAsDatas() {
+    const struct {
+        const char* item;
+        QDate inicio;
+        QDate fim;
+        int quadr;
+    } periodos[] = {
+        {"LOA", {2016, 1, 1}, {2016, 1, 1}, 901},
+        {"1º QUADRIMESTRE", {2016, 1, 1}, {2016, 4, 30}, 401},
+        {"2º QUADRIMESTRE", {2016, 5, 1}, {2016, 8, 31}, 402},
+        {"3º QUADRIMESTRE", {2016, 9, 1}, {2016, 12, 31}, 403},
+        {"BALANÇO GERAL", {2016, 1, 1}, {2016, 12, 31}, 999},
+    };
     JanelasTeste t;
     Janela j(t);
     QVERIFY(j.data("DtIni")->vazia());
-    ItemPeriodo(&j.janela, "LOA")->click();
-    QCOMPARE(j.data("DtIni")->data(), QDate(2016, 1, 1));
-    QCOMPARE(j.data("DtFim")->data(), QDate(2016, 1, 1));
-    ItemPeriodo(&j.janela, "2º QUADRIMESTRE")->click();
-    QCOMPARE(j.data("DtIni")->data(), QDate(2016, 5, 1));
-    QCOMPARE(j.data("DtFim")->data(), QDate(2016, 8, 31));
-    j.janela.EscolhePeriodo(QStringLiteral("999"));
-    QVERIFY(ItemPeriodo(&j.janela, "BALANÇO GERAL")->isChecked());
-    QCOMPARE(j.data("DtFim")->data(), QDate(2016, 12, 31));
+    auto* termos = Componente<QTableView>(&j.janela, "DBGrid1");
+    for (const auto& periodo : periodos) {
+        ItemPeriodo(&j.janela, periodo.item)->click();
+        QCOMPARE(j.data("DtIni")->data(), periodo.inicio);
+        QCOMPARE(j.data("DtFim")->data(), periodo.fim);
+        j.entidade()->setText(QStringLiteral("2"));
+        const QString iguais = QStringLiteral("SELECT COUNT(*) FROM QARPA_RELCARGO WHERE CODIGO = 1 AND EMPRESA = 2 "
+                                              "AND QUADR = %1 AND DATAINICIO = '%2' AND DATAFIM = '%3'")
+                                   .arg(periodo.quadr)
+                                   .arg(periodo.inicio.toString(Qt::ISODate), periodo.fim.toString(Qt::ISODate));
+        const int antes = t.consulta(iguais).toInt();
+        Clica(&j.janela, "RzBitBtn2");
+        QCOMPARE(t.consulta(iguais).toInt(), antes + 1);
+        QCOMPARE(j.janela.CdsGrava.texto(QStringLiteral("QUADR")).toInt(), periodo.quadr);
+        QCOMPARE(j.janela.CdsGrava.texto(QStringLiteral("EMPRESA")), QStringLiteral("2"));
+        QCOMPARE(termos->currentIndex().row(), j.janela.CdsGrava.posicaoAtual());
+        QVERIFY(termos->viewport()->rect().contains(termos->visualRect(termos->currentIndex())));
+    }
+    j.janela.EscolhePeriodo(QStringLiteral("403"));
+    QVERIFY(ItemPeriodo(&j.janela, "3º QUADRIMESTRE")->isChecked());
     // The window has no close button of its own: Esc closes it.
     QTest::keyClick(&j.janela, Qt::Key_Escape);
     QVERIFY(!j.janela.isVisible());

@@ -8,7 +8,10 @@ QStringList DialogosRoteirizados::textos() const {
     return lista;
 }
 
-void DialogosRoteirizados::mensagem(const CaixaMensagem& caixa) { caixas.push_back(caixa); }
+void DialogosRoteirizados::mensagem(const CaixaMensagem& caixa) {
+    caixas.push_back(caixa);
+    if (aoMostrar) aoMostrar(caixa);
+}
 
 bool DialogosRoteirizados::confirma(const QString& titulo, const QString& texto) {
     perguntas.push_back({titulo, texto});

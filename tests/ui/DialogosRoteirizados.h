@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace qarpa::teste {
@@ -28,6 +29,8 @@ public:
     std::vector<Pergunta> perguntas;
     // Questions and folder requests that found no scripted answer.
     QStringList inesperados;
+    // Runs as each box is shown, to look at the windows behind it.
+    std::function<void(const CaixaMensagem&)> aoMostrar;
 
     // The texts of the boxes shown so far, in order.
     QStringList textos() const;

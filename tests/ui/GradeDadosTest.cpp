@@ -103,7 +103,7 @@ private slots:
         g.grade->setEdicao(true);
         QVERIFY(DigitaNaGrade(*g.grade, 1, 0, QStringLiteral("abc")));
         QTRY_COMPARE(dialogos.caixas.size(), 1u);
-        QVERIFY2(dialogos.caixas[0].texto.endsWith(QStringLiteral("'abc' is not a valid integer value")),
+        QVERIFY2(dialogos.caixas[0].texto.endsWith(QString::fromUtf8("'abc' não é um número inteiro válido")),
                  qPrintable(dialogos.caixas[0].texto));
         QCOMPARE(g.dataset.texto(QStringLiteral("CODIGO")), QStringLiteral("1"));
         QCOMPARE(g.grade->model()->index(1, 0).data().toString(), QStringLiteral("1"));

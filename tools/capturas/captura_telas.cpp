@@ -4,13 +4,15 @@
 // written) and after it, the entity register while a court code is typed
 // and with the type picker open over it, and the municipality window. The
 // modal windows are pictured over the main window as a window manager would
-// place them; then the register windows of persons, terms, FUNDEB
-// correlation and tenders opened by their buttons.
+// place them; then the register windows of persons, terms (with the start
+// date's calendar open), FUNDEB correlation (its amounts) and tenders opened
+// by their buttons.
 //   qarpa_capturas <folder holding MORV.INI> <destination of the export> <folder of the PNGs>
 #include "MontagemJanelas.h"
 #include "ui/VigiaGeracao.h"
 
 #include "ui/DigitaNaGrade.h"
+#include "ui/EditData.h"
 #include "ui/ModaisRoteirizados.h"
 
 #include <QApplication>
@@ -32,8 +34,15 @@ using namespace qarpa::capturas;
 
 namespace {
 
+// The window with the pop-ups open over it (a date edit's calendar).
 void Salva(QWidget& janela, const QString& arquivo) {
-    if (!janela.grab().save(arquivo, "PNG")) qFatal("could not write %s", qPrintable(arquivo));
+    QPixmap foto = janela.grab();
+    QPainter pintor(&foto);
+    for (QWidget* popup : janela.findChildren<QWidget*>())
+        if (popup->isVisible() && popup->windowType() == Qt::Popup)
+            pintor.drawPixmap(popup->mapToGlobal(QPoint()) - janela.mapToGlobal(QPoint()), popup->grab());
+    pintor.end();
+    if (!foto.save(arquivo, "PNG")) qFatal("could not write %s", qPrintable(arquivo));
     std::printf("%s\n", qPrintable(arquivo));
 }
 
@@ -88,6 +97,7 @@ void SalvaCadastros(TFrmPrincipalPA8& principal, const QDir& pngs) {
                               [](QDialog& relaciona) {
                                   for (QRadioButton* item : relaciona.findChildren<QRadioButton*>())
                                       if (item->text() == QString::fromUtf8("2º QUADRIMESTRE")) item->click();
+                                  Componente<EditData>(relaciona, "DtIni").abreCalendario();
                               },
                               pngs.filePath(QStringLiteral("cadastro-termos.png")));
                },

@@ -16,6 +16,8 @@ struct Termo {
     int empresa = 0;  // the entity
     QDate inicio;
     QDate fim;
+
+    bool operator==(const Termo&) const = default;
 };
 
 // The person list and the term list of the assignment window.

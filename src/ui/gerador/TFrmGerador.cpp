@@ -222,6 +222,8 @@ void TFrmGerador::BtnConfirmaClick() {
     Memoerro->clear();
     lstArqs->clear();
     linhaAtual_ = nullptr;
+    // A run stopped by a pre-check leaves no bar of the run before.
+    for (QProgressBar* barra : {p1, p2}) barra->setValue(0);
 
     ParametrosExportacao parametros;
     parametros.itemReferencia = CbMes->currentText();
@@ -254,12 +256,18 @@ void TFrmGerador::passaAExecutar() {
     atendeEventosAgora();
 }
 
-// A failed or cancelled run also gets "Fecha&r" back, so that the next
-// click closes the window instead of announcing a cancel.
-void TFrmGerador::voltaAoRepouso() {
+// The closing box of the run is read with the window as it stays: the
+// normal cursor and "Fecha&r".
+void TFrmGerador::execucaoTerminada() {
     if (cursorEspera_) QApplication::restoreOverrideCursor();
     cursorEspera_ = false;
     btnfechar->setText(Fechar);
+}
+
+// A failed or cancelled run also gets "Fecha&r" back, so that the next
+// click closes the window instead of announcing a cancel.
+void TFrmGerador::voltaAoRepouso() {
+    execucaoTerminada();
     btnconfirma->setEnabled(true);
     executando_ = false;
     // Queued: the window is freed from the event loop, never under the run.

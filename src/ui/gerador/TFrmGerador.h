@@ -67,6 +67,7 @@ public:
     void progressoTipos(int feitos, int total) override;
     void progressoLinhas(int feitas, int total) override;
     bool cancelamentoPedido() override;
+    void execucaoTerminada() override;
 
 signals:
     // Opens the register modally; returns once it has closed.

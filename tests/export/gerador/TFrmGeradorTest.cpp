@@ -157,7 +157,14 @@ void TFrmGeradorTest::geraOArquivoPeloBotao() {
     a.abre();
     a.escolhe(0, 0);
     QCOMPARE(a.componente<QLineEdit>("edtLocal")->text(), a.saida + QDir::separator());
+    // The closing box is read over the window at rest: "Fecha&r", no wait cursor.
+    QStringList fecharNaCaixa;
+    a.dialogos.aoMostrar = [&](const CaixaMensagem&) {
+        fecharNaCaixa << a.componente<QPushButton>("btnfechar")->text();
+        QVERIFY(!QApplication::overrideCursor());
+    };
     a.gera();
+    QCOMPARE(fecharNaCaixa, QStringList{QStringLiteral("Fecha&r")});
 
     QFile arquivo(a.saida + QStringLiteral("/1QUADRIMESTRE.TXT"));
     QVERIFY(arquivo.open(QIODevice::ReadOnly));
@@ -207,7 +214,7 @@ void TFrmGeradorTest::cancelaDuranteOsLancamentos() {
     QCOMPARE(textos.size(), 2);
     QCOMPARE(textos[0], QString::fromUtf8("Operação Cancelada pelo Usuário!!!"));
     QVERIFY2(textos[1].startsWith(
-                 QString::fromUtf8("Erro na Geração dos Arquivos!\r\rDescrição do Erro: Operation aborted")),
+                 QString::fromUtf8("Erro na Geração dos Arquivos!\r\rDescrição do Erro: Geração cancelada pelo usuário.")),
              qPrintable(textos[1]));
     const std::vector<Ambiente::Linha> linhas = a.linhas();
     QCOMPARE(linhas.size(), size_t(4));
@@ -221,7 +228,9 @@ void TFrmGeradorTest::preChecagemListaOsErros() {
     Ambiente a;
     a.abre();
     a.escolhe(-1, 0);  // no period: no assignment matches
+    for (const char* barra : {"p1", "p2"}) a.componente<QProgressBar>(barra)->setValue(1);  // a run before
     a.gera();
+    for (const char* barra : {"p1", "p2"}) QCOMPARE(a.componente<QProgressBar>(barra)->value(), 0);
 
     const QStringList memo = a.componente<QPlainTextEdit>("Memoerro")->toPlainText().split('\n');
     QCOMPARE(memo.filter(QStringLiteral("Erro: I.0011 - ")).size(), 3);
@@ -288,7 +297,7 @@ void TFrmGeradorTest::fecharDuranteAExecucaoPergunta() {
     const QString final = a.saida + QStringLiteral("/BALANCOGERAL.TXT");
     if (cancela) {
         QVERIFY(a.dialogos.textos().last().startsWith(
-            QString::fromUtf8("Erro na Geração dos Arquivos!\r\rDescrição do Erro: Operation aborted")));
+            QString::fromUtf8("Erro na Geração dos Arquivos!\r\rDescrição do Erro: Geração cancelada pelo usuário.")));
         QTRY_VERIFY(!a.janela->isVisible());
         QVERIFY(!QFile::exists(final));
         QVERIFY(QFile::exists(final + QStringLiteral(".incompleto")));
