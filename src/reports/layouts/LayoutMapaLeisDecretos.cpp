@@ -110,9 +110,9 @@ ValorCampo DadosMapaLeisDecretos::valor(int registro, const QString& campo) cons
     return QString();
 }
 
-Documento DocumentoMapaLeisDecretos(const MapaLeisDecretos& mapa)
+Documento DocumentoMapaLeisDecretos(const MapaLeisDecretos& mapa, const AndamentoPaginas& andamento)
 {
-    return MontaDocumento(LayoutMapaLeisDecretos(mapa), DadosMapaLeisDecretos(mapa.linhas));
+    return MontaDocumento(LayoutMapaLeisDecretos(mapa), DadosMapaLeisDecretos(mapa.linhas), andamento);
 }
 
 }  // namespace qarpa::relatorio

@@ -24,6 +24,6 @@ private:
     const std::vector<LinhaMapa>& linhas_;
 };
 
-Documento DocumentoMapaLeisDecretos(const MapaLeisDecretos& mapa);
+Documento DocumentoMapaLeisDecretos(const MapaLeisDecretos& mapa, const AndamentoPaginas& andamento = {});
 
 }  // namespace qarpa::relatorio

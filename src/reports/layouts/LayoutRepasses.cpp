@@ -56,9 +56,9 @@ ValorCampo DadosRepasses::valor(int registro, const QString& campo) const
     return QString();
 }
 
-Documento DocumentoRepasses(const Repasses& repasses)
+Documento DocumentoRepasses(const Repasses& repasses, const AndamentoPaginas& andamento)
 {
-    return MontaDocumento(LayoutRepasses(repasses), DadosRepasses(repasses.linhas));
+    return MontaDocumento(LayoutRepasses(repasses), DadosRepasses(repasses.linhas), andamento);
 }
 
 }  // namespace qarpa::relatorio

@@ -20,6 +20,6 @@ private:
     const std::vector<LinhaRepasse>& linhas_;
 };
 
-Documento DocumentoRepasses(const Repasses& repasses);
+Documento DocumentoRepasses(const Repasses& repasses, const AndamentoPaginas& andamento = {});
 
 }  // namespace qarpa::relatorio
