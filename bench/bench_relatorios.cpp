@@ -1,16 +1,26 @@
-// Measures the map of laws and decrees and the transfers report on a demo
-// with volume (1,000,000 payments, 10,000 decrees by default): each
-// computation against its statements run alone by isql in the same run, and
-// the time to lay out and write each PDF (left in the demo folder).
-//   bench_relatorios [payments] [decrees] [demo folder]   (built when missing)
+// Measures the map of laws and decrees, the transfers report and RREO annex 7
+// on a demo with volume (1,000,000 payments, 10,000 decrees by default), as
+// the report windows run them: the computation (its statements on an
+// attachment of their own), the layout, the PDF writing and the time from
+// the computation's end to the first page drawn in the preview, each with
+// the process's peak memory and what stays once it is done; each
+// computation against its statements run alone by isql in the same run. The
+// map's PDF is also written as before the closing rule of its pages and
+// both are compared with pdftotext and pdffonts (PDFs left in the demo folder).
+//   QT_QPA_PLATFORM=offscreen bench_relatorios [payments] [decrees] [demo folder]   (built when missing)
 #include "common/Dialogos.h"
 #include "config/AmbienteConfig.h"
 #include "data/BaseDados.h"
 #include "errors/AcoesAplicacao.h"
+#include "data/firebird/Conexao.h"
+#include "reports/calculo/ExecucaoRREO07.h"
 #include "reports/calculo/MapaLeisDecretos.h"
 #include "reports/calculo/Repasses.h"
+#include "reports/janelas/PreviaRelatorio.h"
+#include "reports/janelas/VistaPaginas.h"
 #include "reports/layouts/LayoutMapaLeisDecretos.h"
 #include "reports/layouts/LayoutRepasses.h"
+#include "reports/layouts/LayoutRREO07.h"
 #include "reports/motor/Desenho.h"
 
 #include "Silencioso.h"
@@ -18,12 +28,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <fstream>
+#include <functional>
 
 using namespace qarpa;
 using namespace qarpa::relatorio;
@@ -149,12 +162,118 @@ double Cronometra(Calculo calculo)
     return relogio.elapsed() / 1000.0;
 }
 
+
+// Resident memory in kB as /proc/self/status tells it: "VmRSS" now,
+// "VmHWM" the peak since the last reset.
+long MemoriaKb(const char* chave)
+{
+    std::ifstream status("/proc/self/status");
+    std::string linha;
+    const std::string prefixo = std::string(chave) + ":";
+    while (std::getline(status, linha))
+        if (linha.rfind(prefixo, 0) == 0) return std::stol(linha.substr(prefixo.size()));
+    return -1;
+}
+
+void ZeraPico()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+struct Medida {
+    double segundos = 0;
+    long antesKb = 0;
+    long picoKb = 0;
+    long depoisKb = 0;
+};
+
+Medida Mede(const std::function<void()>& passo)
+{
+    Medida medida;
+    medida.antesKb = MemoriaKb("VmRSS");
+    ZeraPico();
+    medida.segundos = Cronometra(passo);
+    medida.picoKb = MemoriaKb("VmHWM");
+    medida.depoisKb = MemoriaKb("VmRSS");
+    return medida;
+}
+
+// From the call until the preview has drawn its first page; then it closes.
+// The seconds to the first page and the memory while it is open.
+Medida PrimeiraPagina(relatorio::Documento documento, int zoom, const QString& titulo, Silencioso& silencioso)
+{
+    Medida medida;
+    medida.antesKb = MemoriaKb("VmRSS");
+    ZeraPico();
+    QElapsedTimer relogio;
+    relogio.start();
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto* previa = qobject_cast<PreviaRelatorio*>(QApplication::activeModalWidget());
+        if (!previa || previa->vista().desenhos().empty()) return;
+        vigia.stop();
+        medida.segundos = relogio.elapsed() / 1000.0;
+        previa->reject();
+    });
+    vigia.start(1);
+    MostraPrevia(std::move(documento), zoom, titulo, silencioso, nullptr);
+    medida.picoKb = MemoriaKb("VmHWM");
+    medida.depoisKb = MemoriaKb("VmRSS");
+    return medida;
+}
+
+void Linha(const char* nome, const Medida& medida, const QString& extra = {})
+{
+    std::printf("  %-26s %8.2f s   memory %5ld -> peak %5ld -> %5ld MB  %s\n", nome, medida.segundos,
+                medida.antesKb / 1024, medida.picoKb / 1024, medida.depoisKb / 1024, qPrintable(extra));
+}
+
+QString Executa(const QString& programa, const QStringList& argumentos)
+{
+    QProcess processo;
+    processo.start(programa, argumentos);
+    if (!processo.waitForFinished(-1) || processo.exitCode() != 0) Falha(programa + QStringLiteral(" failed"));
+    return QString::fromUtf8(processo.readAllStandardOutput());
+}
+
+// One report as its window runs it, with its figures printed.
+struct Execucao {
+    const char* nome;
+    std::function<void(fb::Conexao&)> calcula;  // on an attachment of its own
+    std::function<relatorio::Documento()> monta;
+    QString titulo;
+    int zoom;
+    double isql;
+};
+
+// The number of pages.
+size_t Mede(const Execucao& execucao, const fb::OpcoesConexao& opcoes, const QString& pdf, Silencioso& silencioso)
+{
+    const Medida calculo = Mede([&] {
+        fb::Conexao conexao;
+        conexao.abre(opcoes);
+        execucao.calcula(conexao);
+    });
+    relatorio::Documento documento;
+    const Medida layout = Mede([&] { documento = execucao.monta(); });
+    const Medida gravacao = Mede([&] { GravaPdf(documento, pdf, execucao.titulo); });
+    const size_t paginas = documento.paginas.size();
+    const Medida previa = PrimeiraPagina(std::move(documento), execucao.zoom, execucao.titulo, silencioso);
+    std::printf("%s\n", execucao.nome);
+    Linha("computation", calculo, QStringLiteral("isql %1 s, ratio %2").arg(execucao.isql, 0, 'f', 2).arg(calculo.segundos / execucao.isql, 0, 'f', 2));
+    Linha("layout", layout, QStringLiteral("%1 pages").arg(paginas));
+    Linha("PDF", gravacao);
+    Linha("first preview page", previa, QStringLiteral("(closed: memory given back)"));
+    std::printf("  layout + PDF = %.2f x the computation\n", (layout.segundos + gravacao.segundos) / calculo.segundos);
+    return paginas;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     const QStringList argumentos = app.arguments();
     const int pagamentos = argumentos.value(1, QStringLiteral("1000000")).toInt();
     const int decretos = argumentos.value(2, QStringLiteral("10000")).toInt();
@@ -186,33 +305,55 @@ int main(int argc, char** argv)
     const double isqlRepasses = RodaIsql(banco, scriptRepasses);
     const double isqlMesAMes = RodaIsql(banco, ScriptMesAMes());
 
+    const QString y1 = QStringLiteral("2015");
+    const PeriodoRelatorio periodo{dt1, dt2};
+    QString scriptRREO07 = QStringLiteral("SET HEADING OFF;\n");
+    for (const QString& instrucao : InstrucoesRREO07(y1, dt2)) scriptRREO07 += instrucao + QStringLiteral(";\n");
+    RodaIsql(banco, scriptRREO07);
+    const double isqlRREO07 = RodaIsql(banco, scriptRREO07);
+
     TDM dm(silencioso, silencioso);
     const EscolhaEntidade consolidado;
+    const fb::OpcoesConexao opcoes = dm.opcoesHost();
     MapaLeisDecretos mapa;
     Repasses repasses;
-    const double tempoMapa = Cronometra([&] { mapa = CalculaMapaLeisDecretos(dm, dt1, dt2, consolidado); });
-    const double tempoRepasses = Cronometra([&] { repasses = CalculaRepasses(dm, dt1, dt2, consolidado); });
-    // Laying out (two passes) and writing the PDF, apart.
-    const auto pdf = [&pasta](const Documento& documento, const char* arquivo, const QString& titulo) {
-        return Cronometra([&] { GravaPdf(documento, pasta + QLatin1Char('/') + QLatin1String(arquivo), titulo); });
-    };
-    Documento documentoMapa;
-    Documento documentoRepasses;
-    const double layoutMapa = Cronometra([&] { documentoMapa = DocumentoMapaLeisDecretos(mapa); });
-    const double pdfMapa = pdf(documentoMapa, "leis.pdf", TituloMapa);
-    const double layoutRepasses = Cronometra([&] { documentoRepasses = DocumentoRepasses(repasses); });
-    const double pdfRepasses = pdf(documentoRepasses, "repasses.pdf", TituloRepasses);
+    RelatorioRREO07 rreo07;
+    const PreparoMapa preparoMapa = PreparaMapaLeisDecretos(dm, dt1, dt2, consolidado);
+    const PreparoRepasses preparoRepasses = PreparaRepasses(dm, dt1, dt2, consolidado);
+    rreo07.legendas = LegendasDoPeriodo(dm, periodo);
 
-    std::printf("map of laws and decrees (%d decrees, %zu lines)\n", decretos, mapa.linhas.size());
-    std::printf("  computation              %8.2f s\n", tempoMapa);
-    std::printf("  its statements in isql   %8.2f s   ratio %.2f\n", isqlMapa, tempoMapa / isqlMapa);
-    std::printf("  layout                   %8.2f s   (%zu pages)\n", layoutMapa, documentoMapa.paginas.size());
-    std::printf("  PDF                      %8.2f s\n", pdfMapa);
-    std::printf("transfers, January to December (%d payments)\n", pagamentos);
-    std::printf("  computation              %8.2f s\n", tempoRepasses);
-    std::printf("  its statements in isql   %8.2f s   ratio %.2f\n", isqlRepasses, tempoRepasses / isqlRepasses);
-    std::printf("  layout                   %8.2f s   (%zu pages)\n", layoutRepasses, documentoRepasses.paginas.size());
-    std::printf("  PDF                      %8.2f s\n", pdfRepasses);
-    std::printf("  one statement a month with eight sub-selects each, in isql  %8.2f s\n", isqlMesAMes);
+    std::printf("volume: %d payments, %d decrees\n", pagamentos, decretos);
+    const size_t paginasMapa = Mede(
+        {"map of laws and decrees", [&](fb::Conexao& conexao) { mapa = LeMapaLeisDecretos(conexao, preparoMapa); },
+         [&] { return DocumentoMapaLeisDecretos(mapa); }, TituloMapa, ZoomLarguraPagina, isqlMapa},
+        opcoes, pasta + QStringLiteral("/leis.pdf"), silencioso);
+    Mede({"transfers, January to December", [&](fb::Conexao& conexao) { repasses = LeRepasses(conexao, preparoRepasses); },
+          [&] { return DocumentoRepasses(repasses); }, TituloRepasses, ZoomLarguraPagina, isqlRepasses},
+         opcoes, pasta + QStringLiteral("/repasses.pdf"), silencioso);
+    std::printf("  one statement a month with eight sub-selects each, in isql  %.2f s\n", isqlMesAMes);
+    Mede({"RREO annex 7, up to 31/12", [&](fb::Conexao& conexao) { rreo07.calculo = RESTOS_NRP_RP(conexao, y1, dt2); },
+          [&] { return DocumentoRREO07(rreo07.legendas, rreo07.calculo.linhas); }, QStringLiteral("RREO - Anexo VII"),
+          ZoomPreviaRREO07, isqlRREO07},
+         opcoes, pasta + QStringLiteral("/rreo07.pdf"), silencioso);
+
+    // The map's PDF as it was before its pages were closed by their rule:
+    // the same pages, text and fonts.
+    Layout semFecho = LayoutMapaLeisDecretos(mapa);
+    semFecho.fechoPagina.reset();
+    const QString antes = pasta + QStringLiteral("/leis-antes.pdf");
+    GravaPdf(MontaDocumento(semFecho, DadosMapaLeisDecretos(mapa.linhas)), antes, TituloMapa);
+    const QString depois = pasta + QStringLiteral("/leis.pdf");
+    const bool mesmoTexto = Executa(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), antes, QStringLiteral("-")}) ==
+                            Executa(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), depois, QStringLiteral("-")});
+    // pdffonts names each font with a random subset prefix: compare the rest.
+    auto fontes = [](const QString& arquivo) {
+        QString lista = Executa(QStringLiteral("pdffonts"), {arquivo});
+        lista.replace(QRegularExpression(QStringLiteral("[A-Z]{6}\\+")), QString());
+        lista.replace(QRegularExpression(QStringLiteral("\\s+\\d+\\s+0\\s*$"), QRegularExpression::MultilineOption), QString());
+        return lista;
+    };
+    std::printf("map's PDF before and after the closing rule: %zu pages; pdftotext %s, fonts %s\n",
+                paginasMapa, mesmoTexto ? "identical" : "DIFFERENT",
+                fontes(antes) == fontes(depois) ? "identical" : "DIFFERENT");
     return 0;
 }

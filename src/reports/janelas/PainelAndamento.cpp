@@ -80,8 +80,8 @@ std::optional<relatorio::Documento> PainelAndamento::monta(const Montagem& monta
     const CursorOcupado cursor;
     const Ocupa ocupa(ocupado_, BtnCancelar);
     cancelado_ = false;
+    // The bar keeps the computation's end; the label counts the pages.
     LblEtapa->setText(QString::fromUtf8("Montando as páginas…"));
-    progresso->setRange(0, 0);
     QCoreApplication::processEvents();
     try {
         return montagem([this](int paginas) {

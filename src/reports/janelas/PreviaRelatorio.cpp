@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -98,15 +99,16 @@ void PreviaRelatorio::montaBarra()
     zoom_->setToolTip(QStringLiteral("Zoom"));
     for (int porCento : ZoomsPorCento) zoom_->addItem(TextoZoom(porCento / 100.0));
     connect(zoom_, &QComboBox::textActivated, this, &PreviaRelatorio::zoomDigitado);
+    connect(zoom_->lineEdit(), &QLineEdit::returnPressed, this, &PreviaRelatorio::zoomDigitado);
     barra->addWidget(zoom_);
     acao("acaoAmpliar", QStringLiteral("+"), QKeySequence::ZoomIn, [this] { vista_->defineZoom(vista_->zoom() * 1.25); });
     acao("acaoLarguraPagina", QString::fromUtf8("Largura da página"), QKeySequence(Qt::CTRL | Qt::Key_L),
          [this] { vista_->ajustaLargura(); });
     barra->addSeparator();
 
-    acao("acaoPrimeiraPagina", QString::fromUtf8("⏮"), QKeySequence(Qt::CTRL | Qt::Key_Home),
+    acao("acaoPrimeiraPagina", QString::fromUtf8("Primeira página"), QKeySequence(Qt::CTRL | Qt::Key_Home),
          [this] { vista_->mostraPagina(0); });
-    acao("acaoPaginaAnterior", QString::fromUtf8("◀"), QKeySequence(Qt::CTRL | Qt::Key_PageUp),
+    acao("acaoPaginaAnterior", QString::fromUtf8("Página anterior"), QKeySequence(Qt::CTRL | Qt::Key_PageUp),
          [this] { vista_->mostraPagina(vista_->paginaAtual() - 1); });
     barra->addWidget(new QLabel(QString::fromUtf8(" Página "), barra));
     pagina_ = new QLineEdit(barra);
@@ -119,18 +121,19 @@ void PreviaRelatorio::montaBarra()
     paginas_ = new QLabel(QStringLiteral(" de %1 ").arg(documento_.paginas.size()), barra);
     paginas_->setObjectName(QStringLiteral("LblPaginas"));
     barra->addWidget(paginas_);
-    acao("acaoProximaPagina", QString::fromUtf8("▶"), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+    acao("acaoProximaPagina", QString::fromUtf8("Próxima página"), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
          [this] { vista_->mostraPagina(vista_->paginaAtual() + 1); });
-    acao("acaoUltimaPagina", QString::fromUtf8("⏭"), QKeySequence(Qt::CTRL | Qt::Key_End),
+    acao("acaoUltimaPagina", QString::fromUtf8("Última página"), QKeySequence(Qt::CTRL | Qt::Key_End),
          [this] { vista_->mostraPagina(int(documento_.paginas.size()) - 1); });
     barra->addSeparator();
     acao("acaoFechar", QStringLiteral("&Fechar"), QKeySequence(), &QDialog::reject);
 
-    const std::pair<const char*, const char*> dicas[] = {
-        {"acaoReduzir", "Reduzir (Ctrl+-)"},           {"acaoAmpliar", "Ampliar (Ctrl++)"},
-        {"acaoPrimeiraPagina", "Primeira página"},      {"acaoPaginaAnterior", "Página anterior"},
-        {"acaoProximaPagina", "Próxima página"},        {"acaoUltimaPagina", "Última página"}};
-    for (const auto& [nome, dica] : dicas) findChild<QAction*>(QString::fromLatin1(nome))->setToolTip(QString::fromUtf8(dica));
+    const std::pair<const char*, QStyle::StandardPixmap> icones[] = {
+        {"acaoPrimeiraPagina", QStyle::SP_MediaSkipBackward}, {"acaoPaginaAnterior", QStyle::SP_MediaSeekBackward},
+        {"acaoProximaPagina", QStyle::SP_MediaSeekForward}, {"acaoUltimaPagina", QStyle::SP_MediaSkipForward}};
+    for (const auto& [nome, icone] : icones) findChild<QAction*>(QString::fromLatin1(nome))->setIcon(style()->standardIcon(icone));
+    findChild<QAction*>(QStringLiteral("acaoReduzir"))->setToolTip(QStringLiteral("Reduzir (Ctrl+-)"));
+    findChild<QAction*>(QStringLiteral("acaoAmpliar"))->setToolTip(QStringLiteral("Ampliar (Ctrl++)"));
 }
 
 double PreviaRelatorio::zoom() const

@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -64,9 +63,6 @@ TFrmAnexos::TFrmAnexos(ServicosRelatorio servicos, QWidget* parent) : QWidget(pa
     auto* fechar = new QPushButton(QStringLiteral("&Fechar"), this);
     fechar->setObjectName(QStringLiteral("BtnFechar"));
     connect(fechar, &QPushButton::clicked, this, &TFrmAnexos::fecha);
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, this, &TFrmAnexos::fecha);
 
     auto* rodape = new QHBoxLayout;
     rodape->addStretch(1);
@@ -192,6 +188,15 @@ void TFrmAnexos::LocEmpresaClick() {
         NomeEmpresa->setText(lookup.CdsLocEmpresa.texto(QStringLiteral("NOME")));
     }
     if (EdtEmpresa->isEnabled()) EdtEmpresa->setFocus();
+}
+
+// Esc that no control of the window took closes it.
+void TFrmAnexos::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_Escape) {
+        fecha();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
 }
 
 bool TFrmAnexos::eventFilter(QObject* objeto, QEvent* evento) {

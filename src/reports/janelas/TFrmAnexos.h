@@ -39,6 +39,7 @@ public:
 protected:
     void showEvent(QShowEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     // The selected item of CheckAnexos, -1 when none.
