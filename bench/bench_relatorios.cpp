@@ -35,6 +35,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <sys/resource.h>
 #include <fstream>
 #include <functional>
 
@@ -180,8 +181,18 @@ void ZeraPico()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
+// The process's processor time, every thread: on a shared machine the wall
+// clock also counts the time the others took.
+double SegundosProcessador()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return double(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) + double(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e6;
+}
+
 struct Medida {
     double segundos = 0;
+    double processador = 0;
     long antesKb = 0;
     long picoKb = 0;
     long depoisKb = 0;
@@ -192,7 +203,9 @@ Medida Mede(const std::function<void()>& passo)
     Medida medida;
     medida.antesKb = MemoriaKb("VmRSS");
     ZeraPico();
+    const double processador = SegundosProcessador();
     medida.segundos = Cronometra(passo);
+    medida.processador = SegundosProcessador() - processador;
     medida.picoKb = MemoriaKb("VmHWM");
     medida.depoisKb = MemoriaKb("VmRSS");
     return medida;
@@ -205,6 +218,7 @@ Medida PrimeiraPagina(relatorio::Documento documento, int zoom, const QString& t
     Medida medida;
     medida.antesKb = MemoriaKb("VmRSS");
     ZeraPico();
+    const double processador = SegundosProcessador();
     QElapsedTimer relogio;
     relogio.start();
     QTimer vigia;
@@ -213,6 +227,7 @@ Medida PrimeiraPagina(relatorio::Documento documento, int zoom, const QString& t
         if (!previa || previa->vista().desenhos().empty()) return;
         vigia.stop();
         medida.segundos = relogio.elapsed() / 1000.0;
+        medida.processador = SegundosProcessador() - processador;
         previa->reject();
     });
     vigia.start(1);
@@ -224,8 +239,8 @@ Medida PrimeiraPagina(relatorio::Documento documento, int zoom, const QString& t
 
 void Linha(const char* nome, const Medida& medida, const QString& extra = {})
 {
-    std::printf("  %-26s %8.2f s   memory %5ld -> peak %5ld -> %5ld MB  %s\n", nome, medida.segundos,
-                medida.antesKb / 1024, medida.picoKb / 1024, medida.depoisKb / 1024, qPrintable(extra));
+    std::printf("  %-20s %7.2f s (cpu %6.2f s)   memory %4ld -> peak %4ld -> %4ld MB  %s\n", nome, medida.segundos,
+                medida.processador, medida.antesKb / 1024, medida.picoKb / 1024, medida.depoisKb / 1024, qPrintable(extra));
 }
 
 QString Executa(const QString& programa, const QStringList& argumentos)
@@ -264,7 +279,8 @@ size_t Mede(const Execucao& execucao, const fb::OpcoesConexao& opcoes, const QSt
     Linha("layout", layout, QStringLiteral("%1 pages").arg(paginas));
     Linha("PDF", gravacao);
     Linha("first preview page", previa, QStringLiteral("(closed: memory given back)"));
-    std::printf("  layout + PDF = %.2f x the computation\n", (layout.segundos + gravacao.segundos) / calculo.segundos);
+    std::printf("  layout + PDF = %.2f x the computation (cpu %.2f x)\n", (layout.segundos + gravacao.segundos) / calculo.segundos,
+                (layout.processador + gravacao.processador) / calculo.processador);
     return paginas;
 }
 

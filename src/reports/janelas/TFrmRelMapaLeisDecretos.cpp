@@ -10,7 +10,7 @@ JanelaRelatorioEntidade::Etapas Prepara(TDM& dm, const QString& dt1, const QStri
                                         const relatorio::EscolhaEntidade& escolha)
 {
     return JanelaRelatorioEntidade::EtapasDe(relatorio::PreparaMapaLeisDecretos(dm, dt1, dt2, escolha), &relatorio::LeMapaLeisDecretos,
-                                             &relatorio::DocumentoMapaLeisDecretos);
+                                             &relatorio::DocumentoMapaLeisDecretosPorPagina);
 }
 
 }  // namespace

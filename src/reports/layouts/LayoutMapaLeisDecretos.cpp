@@ -110,7 +110,12 @@ ValorCampo DadosMapaLeisDecretos::valor(int registro, const QString& campo) cons
     return QString();
 }
 
-Documento DocumentoMapaLeisDecretos(const MapaLeisDecretos& mapa, const AndamentoPaginas& andamento)
+Documento DocumentoMapaLeisDecretos(const MapaLeisDecretos& mapa)
+{
+    return DocumentoMapaLeisDecretosPorPagina(mapa, {});
+}
+
+Documento DocumentoMapaLeisDecretosPorPagina(const MapaLeisDecretos& mapa, const AndamentoPaginas& andamento)
 {
     return MontaDocumento(LayoutMapaLeisDecretos(mapa), DadosMapaLeisDecretos(mapa.linhas), andamento);
 }

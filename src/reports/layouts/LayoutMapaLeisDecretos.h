@@ -24,6 +24,8 @@ private:
     const std::vector<LinhaMapa>& linhas_;
 };
 
-Documento DocumentoMapaLeisDecretos(const MapaLeisDecretos& mapa, const AndamentoPaginas& andamento = {});
+Documento DocumentoMapaLeisDecretos(const MapaLeisDecretos& mapa);
+// The same, told of each page as it is laid out.
+Documento DocumentoMapaLeisDecretosPorPagina(const MapaLeisDecretos& mapa, const AndamentoPaginas& andamento);
 
 }  // namespace qarpa::relatorio

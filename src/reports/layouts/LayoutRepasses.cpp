@@ -56,7 +56,12 @@ ValorCampo DadosRepasses::valor(int registro, const QString& campo) const
     return QString();
 }
 
-Documento DocumentoRepasses(const Repasses& repasses, const AndamentoPaginas& andamento)
+Documento DocumentoRepasses(const Repasses& repasses)
+{
+    return DocumentoRepassesPorPagina(repasses, {});
+}
+
+Documento DocumentoRepassesPorPagina(const Repasses& repasses, const AndamentoPaginas& andamento)
 {
     return MontaDocumento(LayoutRepasses(repasses), DadosRepasses(repasses.linhas), andamento);
 }

@@ -20,6 +20,8 @@ private:
     const std::vector<LinhaRepasse>& linhas_;
 };
 
-Documento DocumentoRepasses(const Repasses& repasses, const AndamentoPaginas& andamento = {});
+Documento DocumentoRepasses(const Repasses& repasses);
+// The same, told of each page as it is laid out.
+Documento DocumentoRepassesPorPagina(const Repasses& repasses, const AndamentoPaginas& andamento);
 
 }  // namespace qarpa::relatorio

@@ -4,6 +4,7 @@
 #include "reports/motor/Fontes.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -11,18 +12,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 namespace qarpa::relatorio {
 namespace {
-
-Qt::Alignment Alinha(Alinhamento alinhamento) {
-    switch (alinhamento) {
-    case Alinhamento::Esquerda: return Qt::AlignLeft;
-    case Alinhamento::Centro: return Qt::AlignHCenter;
-    case Alinhamento::Direita: return Qt::AlignRight;
-    }
-    return Qt::AlignLeft;
-}
 
 // The reasons a report file cannot be written, in the user's words.
 QString MotivoEmPortugues(int erro) {
@@ -55,32 +49,51 @@ void DesenhaPagina(QPainter& pintor, const Documento& documento, int indice) {
 
     pintor.save();
     pintor.setRenderHint(QPainter::Antialiasing);
+    // A page holds thousands of items in a handful of fonts and pens: the
+    // painter's state changes only when they do, and texts are placed on
+    // their baseline here rather than laid out by the painter.
+    const Fonte* fonte = nullptr;
+    std::optional<QFontMetricsF> metricas;
+    std::optional<std::pair<QColor, double>> caneta;
+    auto defineCaneta = [&](const QColor& cor, double espessura) {
+        if (caneta && caneta->first == cor && caneta->second == espessura) return;
+        QPen nova(cor);
+        nova.setWidthF(espessura);
+        nova.setCapStyle(Qt::FlatCap);
+        pintor.setPen(nova);
+        caneta.emplace(cor, espessura);
+    };
     for (const ItemDesenhado& item : documento.paginas.at(size_t(indice)).itens) {
         const QRectF area = emPixels(item.mm);
         switch (item.tipo) {
         case TipoItem::Caixa:
             pintor.fillRect(area, item.cor);
             break;
-        case TipoItem::Linha: {
-            QPen caneta(item.cor);
-            caneta.setWidthF(item.espessuraMm * escalaX);
-            caneta.setCapStyle(Qt::FlatCap);
-            pintor.setPen(caneta);
+        case TipoItem::Linha:
+            defineCaneta(item.cor, item.espessuraMm * escalaX);
             pintor.drawLine(area.topLeft(), item.mm.width() > 0 ? area.topRight() : area.bottomLeft());
             break;
-        }
         case TipoItem::Figura:
             pintor.drawImage(area, item.figura);
             break;
         case TipoItem::Rotulo:
         case TipoItem::Dado:
-        case TipoItem::Pagina:
-            pintor.setFont(FonteQt(item.fonte));
-            pintor.setPen(item.cor);
+        case TipoItem::Pagina: {
+            if (!fonte || !(*fonte == item.fonte)) {
+                pintor.setFont(FonteQt(item.fonte));
+                metricas.emplace(pintor.font(), pintor.device());
+                fonte = &item.fonte;
+            }
+            defineCaneta(item.cor, 0);
             // Amounts wider than their box run out to the left, never cut.
-            pintor.drawText(area, int(Alinha(item.alinhamento) | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine),
-                            item.texto);
+            double x = area.left();
+            if (item.alinhamento != Alinhamento::Esquerda) {
+                const double sobra = area.width() - metricas->horizontalAdvance(item.texto);
+                x += item.alinhamento == Alinhamento::Centro ? sobra / 2 : sobra;
+            }
+            pintor.drawText(QPointF(x, area.top() + metricas->ascent()), item.texto);
             break;
+        }
         }
     }
     pintor.restore();
