@@ -1,19 +1,27 @@
-// Measures the map of laws and decrees and the transfers report on a demo
-// with volume (1,000,000 payments, 10,000 decrees and 1,000,000 journal lines
-// by default): each computation against its statements run alone by isql in
-// the same run, the time to lay out and write each PDF, and the time to write
-// each CSV spreadsheet against its computation, annex 7's too (the files are
-// left in the demo folder).
-//   bench_relatorios [payments] [decrees] [demo folder] [journal lines]   (built when missing)
+// Measures the map of laws and decrees, the transfers report and RREO annex 7
+// on a demo with volume (1,000,000 payments, 10,000 decrees by default), as
+// the report windows run them: the computation (its statements on an
+// attachment of their own), the layout, the PDF writing and the time from
+// the computation's end to the first page drawn in the preview, each with
+// the process's peak memory and what stays once it is done; each
+// computation against its statements run alone by isql in the same run, and
+// the writing of its CSV spreadsheet against the computation. The
+// map's PDF is also written as before the closing rule of its pages and
+// both are compared with pdftotext and pdffonts (PDFs left in the demo folder).
+//   QT_QPA_PLATFORM=offscreen bench_relatorios [payments] [decrees] [demo folder]   (built when missing)
 #include "common/Dialogos.h"
 #include "config/AmbienteConfig.h"
 #include "data/BaseDados.h"
 #include "errors/AcoesAplicacao.h"
+#include "data/firebird/Conexao.h"
 #include "reports/calculo/ExecucaoRREO07.h"
 #include "reports/calculo/MapaLeisDecretos.h"
 #include "reports/calculo/Repasses.h"
+#include "reports/janelas/PreviaRelatorio.h"
+#include "reports/janelas/VistaPaginas.h"
 #include "reports/layouts/LayoutMapaLeisDecretos.h"
 #include "reports/layouts/LayoutRepasses.h"
+#include "reports/layouts/LayoutRREO07.h"
 #include "reports/motor/Desenho.h"
 #include "reports/planilha/PlanilhasRelatorios.h"
 
@@ -22,12 +30,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <sys/resource.h>
+#include <fstream>
+#include <functional>
 
 using namespace qarpa;
 using namespace qarpa::relatorio;
@@ -122,16 +134,14 @@ QString ScriptMesAMes()
     return script;
 }
 
-void GaranteDemo(const QString& pasta, int pagamentos, int decretos, int linhasDiario)
+void GaranteDemo(const QString& pasta, int pagamentos, int decretos)
 {
-    const QByteArray medida = QByteArray::number(pagamentos) + ' ' + QByteArray::number(decretos) + ' ' +
-                              QByteArray::number(linhasDiario);
+    const QByteArray medida = QByteArray::number(pagamentos) + ' ' + QByteArray::number(decretos);
     const QString marca = pasta + QStringLiteral("/VOLUME");
     QFile lida(marca);
     if (lida.open(QIODevice::ReadOnly) && lida.readAll().trimmed() == medida) return;
-    std::printf("building the demo with %d payments, %d decrees and %d journal lines in %s\n", pagamentos, decretos,
-                linhasDiario, qPrintable(pasta));
-    if (QProcess::execute(QStringLiteral(QARPA_GERA_DEMO), {pasta, QString::number(linhasDiario)}) != 0)
+    std::printf("building the demo with %d payments and %d decrees in %s\n", pagamentos, decretos, qPrintable(pasta));
+    if (QProcess::execute(QStringLiteral(QARPA_GERA_DEMO), {pasta, QStringLiteral("2000")}) != 0)
         Falha(QStringLiteral("gera-demo failed"));
     QFile modelo(QStringLiteral(QARPA_VOLUME_SQL));
     if (!modelo.open(QIODevice::ReadOnly)) Falha(QStringLiteral("cannot read %1").arg(modelo.fileName()));
@@ -155,20 +165,144 @@ double Cronometra(Calculo calculo)
     return relogio.elapsed() / 1000.0;
 }
 
+
+// Resident memory in kB as /proc/self/status tells it: "VmRSS" now,
+// "VmHWM" the peak since the last reset.
+long MemoriaKb(const char* chave)
+{
+    std::ifstream status("/proc/self/status");
+    std::string linha;
+    const std::string prefixo = std::string(chave) + ":";
+    while (std::getline(status, linha))
+        if (linha.rfind(prefixo, 0) == 0) return std::stol(linha.substr(prefixo.size()));
+    return -1;
+}
+
+void ZeraPico()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The process's processor time, every thread: on a shared machine the wall
+// clock also counts the time the others took.
+double SegundosProcessador()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return double(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) + double(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e6;
+}
+
+struct Medida {
+    double segundos = 0;
+    double processador = 0;
+    long antesKb = 0;
+    long picoKb = 0;
+    long depoisKb = 0;
+};
+
+Medida Mede(const std::function<void()>& passo)
+{
+    Medida medida;
+    medida.antesKb = MemoriaKb("VmRSS");
+    ZeraPico();
+    const double processador = SegundosProcessador();
+    medida.segundos = Cronometra(passo);
+    medida.processador = SegundosProcessador() - processador;
+    medida.picoKb = MemoriaKb("VmHWM");
+    medida.depoisKb = MemoriaKb("VmRSS");
+    return medida;
+}
+
+// From the call until the preview has drawn its first page; then it closes.
+// The seconds to the first page and the memory while it is open.
+Medida PrimeiraPagina(relatorio::Documento documento, int zoom, const QString& titulo, Silencioso& silencioso)
+{
+    Medida medida;
+    medida.antesKb = MemoriaKb("VmRSS");
+    ZeraPico();
+    const double processador = SegundosProcessador();
+    QElapsedTimer relogio;
+    relogio.start();
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto* previa = qobject_cast<PreviaRelatorio*>(QApplication::activeModalWidget());
+        if (!previa || previa->vista().desenhos().empty()) return;
+        vigia.stop();
+        medida.segundos = relogio.elapsed() / 1000.0;
+        medida.processador = SegundosProcessador() - processador;
+        previa->reject();
+    });
+    vigia.start(1);
+    MostraPrevia(std::move(documento), zoom, titulo, silencioso, nullptr);
+    medida.picoKb = MemoriaKb("VmHWM");
+    medida.depoisKb = MemoriaKb("VmRSS");
+    return medida;
+}
+
+void Linha(const char* nome, const Medida& medida, const QString& extra = {})
+{
+    std::printf("  %-20s %7.2f s (cpu %6.2f s)   memory %4ld -> peak %4ld -> %4ld MB  %s\n", nome, medida.segundos,
+                medida.processador, medida.antesKb / 1024, medida.picoKb / 1024, medida.depoisKb / 1024, qPrintable(extra));
+}
+
+QString Executa(const QString& programa, const QStringList& argumentos)
+{
+    QProcess processo;
+    processo.start(programa, argumentos);
+    if (!processo.waitForFinished(-1) || processo.exitCode() != 0) Falha(programa + QStringLiteral(" failed"));
+    return QString::fromUtf8(processo.readAllStandardOutput());
+}
+
+// One report as its window runs it, with its figures printed.
+struct Execucao {
+    const char* nome;
+    std::function<void(fb::Conexao&)> calcula;  // on an attachment of its own
+    std::function<relatorio::Documento()> monta;
+    QString titulo;
+    int zoom;
+    double isql;
+    std::function<void(const QString&)> gravaPlanilha;
+};
+
+// The number of pages.
+size_t Mede(const Execucao& execucao, const fb::OpcoesConexao& opcoes, const QString& pdf, Silencioso& silencioso)
+{
+    const Medida calculo = Mede([&] {
+        fb::Conexao conexao;
+        conexao.abre(opcoes);
+        execucao.calcula(conexao);
+    });
+    relatorio::Documento documento;
+    const Medida layout = Mede([&] { documento = execucao.monta(); });
+    const Medida gravacao = Mede([&] { GravaPdf(documento, pdf, execucao.titulo); });
+    QString csv = pdf;
+    csv.replace(QRegularExpression(QStringLiteral("\\.pdf$")), QStringLiteral(".csv"));
+    const Medida planilha = Mede([&] { execucao.gravaPlanilha(csv); });
+    const size_t paginas = documento.paginas.size();
+    const Medida previa = PrimeiraPagina(std::move(documento), execucao.zoom, execucao.titulo, silencioso);
+    std::printf("%s\n", execucao.nome);
+    Linha("computation", calculo, QStringLiteral("isql %1 s, ratio %2").arg(execucao.isql, 0, 'f', 2).arg(calculo.segundos / execucao.isql, 0, 'f', 2));
+    Linha("layout", layout, QStringLiteral("%1 pages").arg(paginas));
+    Linha("PDF", gravacao);
+    Linha("CSV", planilha, QStringLiteral("ratio to the computation %1").arg(planilha.segundos / calculo.segundos, 0, 'f', 4));
+    Linha("first preview page", previa, QStringLiteral("(closed: memory given back)"));
+    std::printf("  layout + PDF = %.2f x the computation (cpu %.2f x)\n", (layout.segundos + gravacao.segundos) / calculo.segundos,
+                (layout.processador + gravacao.processador) / calculo.processador);
+    return paginas;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     const QStringList argumentos = app.arguments();
     const int pagamentos = argumentos.value(1, QStringLiteral("1000000")).toInt();
     const int decretos = argumentos.value(2, QStringLiteral("10000")).toInt();
-    const int linhasDiario = argumentos.value(4, QStringLiteral("1000000")).toInt();
-    if (pagamentos <= 0 || decretos <= 0 || linhasDiario <= 0)
-        Falha(QStringLiteral("usage: bench_relatorios [payments] [decrees] [demo folder] [journal lines]"));
+    if (pagamentos <= 0 || decretos <= 0) Falha(QStringLiteral("usage: bench_relatorios [payments] [decrees] [demo folder]"));
     const QString pasta = QDir(argumentos.value(3, QStringLiteral("/tmp/qarpa-demo-relatorios"))).absolutePath();
-    GaranteDemo(pasta, pagamentos, decretos, linhasDiario);
+    GaranteDemo(pasta, pagamentos, decretos);
     const QString banco = pasta + QStringLiteral("/ARQ2016/MORV2016.FDB");
 
     AmbienteConfig ambiente = AmbienteConfigPadrao();
@@ -194,51 +328,58 @@ int main(int argc, char** argv)
     const double isqlRepasses = RodaIsql(banco, scriptRepasses);
     const double isqlMesAMes = RodaIsql(banco, ScriptMesAMes());
 
+    const QString y1 = QStringLiteral("2015");
+    const PeriodoRelatorio periodo{dt1, dt2};
+    QString scriptRREO07 = QStringLiteral("SET HEADING OFF;\n");
+    for (const QString& instrucao : InstrucoesRREO07(y1, dt2)) scriptRREO07 += instrucao + QStringLiteral(";\n");
+    RodaIsql(banco, scriptRREO07);
+    const double isqlRREO07 = RodaIsql(banco, scriptRREO07);
+
     TDM dm(silencioso, silencioso);
     const EscolhaEntidade consolidado;
+    const fb::OpcoesConexao opcoes = dm.opcoesHost();
     MapaLeisDecretos mapa;
     Repasses repasses;
-    const double tempoMapa = Cronometra([&] { mapa = CalculaMapaLeisDecretos(dm, dt1, dt2, consolidado); });
-    const double tempoRepasses = Cronometra([&] { repasses = CalculaRepasses(dm, dt1, dt2, consolidado); });
-    // Laying out (two passes) and writing the PDF, apart.
-    const auto pdf = [&pasta](const Documento& documento, const char* arquivo, const QString& titulo) {
-        return Cronometra([&] { GravaPdf(documento, pasta + QLatin1Char('/') + QLatin1String(arquivo), titulo); });
-    };
-    Documento documentoMapa;
-    Documento documentoRepasses;
-    const double layoutMapa = Cronometra([&] { documentoMapa = DocumentoMapaLeisDecretos(mapa); });
-    const double pdfMapa = pdf(documentoMapa, "leis.pdf", TituloMapa);
-    const double layoutRepasses = Cronometra([&] { documentoRepasses = DocumentoRepasses(repasses); });
-    const double pdfRepasses = pdf(documentoRepasses, "repasses.pdf", TituloRepasses);
+    RelatorioRREO07 rreo07;
+    const PreparoMapa preparoMapa = PreparaMapaLeisDecretos(dm, dt1, dt2, consolidado);
+    const PreparoRepasses preparoRepasses = PreparaRepasses(dm, dt1, dt2, consolidado);
+    rreo07.legendas = LegendasDoPeriodo(dm, periodo);
 
-    // The spreadsheets: the rows taken from the computation and written out.
-    const PeriodoRelatorio periodo{dt1, dt2};
-    const auto csv = [&pasta](const auto& planilha, const char* arquivo) {
-        return Cronometra([&] { GravaPlanilha(planilha(), pasta + QLatin1Char('/') + QLatin1String(arquivo)); });
-    };
-    const double csvMapa = csv([&] { return PlanilhaMapaLeisDecretos(mapa, periodo); }, "leis.csv");
-    const double csvRepasses = csv([&] { return PlanilhaRepasses(repasses, periodo); }, "repasses.csv");
-    RelatorioRREO07 anexo7;
-    const double tempoAnexo7 = Cronometra([&] { anexo7 = ExecutaRREO07(dm, periodo); });
-    const double csvAnexo7 = csv([&] { return PlanilhaRREO07(anexo7, periodo); }, "rreo07.csv");
+    std::printf("volume: %d payments, %d decrees\n", pagamentos, decretos);
+    const size_t paginasMapa = Mede(
+        {"map of laws and decrees", [&](fb::Conexao& conexao) { mapa = LeMapaLeisDecretos(conexao, preparoMapa); },
+         [&] { return DocumentoMapaLeisDecretos(mapa); }, TituloMapa, ZoomLarguraPagina, isqlMapa,
+         [&](const QString& csv) { GravaPlanilha(PlanilhaMapaLeisDecretos(mapa, periodo), csv); }},
+        opcoes, pasta + QStringLiteral("/leis.pdf"), silencioso);
+    Mede({"transfers, January to December", [&](fb::Conexao& conexao) { repasses = LeRepasses(conexao, preparoRepasses); },
+          [&] { return DocumentoRepasses(repasses); }, TituloRepasses, ZoomLarguraPagina, isqlRepasses,
+          [&](const QString& csv) { GravaPlanilha(PlanilhaRepasses(repasses, periodo), csv); }},
+         opcoes, pasta + QStringLiteral("/repasses.pdf"), silencioso);
+    std::printf("  one statement a month with eight sub-selects each, in isql  %.2f s\n", isqlMesAMes);
+    Mede({"RREO annex 7, up to 31/12", [&](fb::Conexao& conexao) { rreo07.calculo = RESTOS_NRP_RP(conexao, y1, dt2); },
+          [&] { return DocumentoRREO07(rreo07.legendas, rreo07.calculo.linhas); }, QStringLiteral("RREO - Anexo VII"),
+          ZoomPreviaRREO07, isqlRREO07,
+          [&](const QString& csv) { GravaPlanilha(PlanilhaRREO07(rreo07, periodo), csv); }},
+         opcoes, pasta + QStringLiteral("/rreo07.pdf"), silencioso);
 
-    std::printf("map of laws and decrees (%d decrees, %zu lines)\n", decretos, mapa.linhas.size());
-    std::printf("  computation              %8.2f s\n", tempoMapa);
-    std::printf("  its statements in isql   %8.2f s   ratio %.2f\n", isqlMapa, tempoMapa / isqlMapa);
-    std::printf("  layout                   %8.2f s   (%zu pages)\n", layoutMapa, documentoMapa.paginas.size());
-    std::printf("  PDF                      %8.2f s\n", pdfMapa);
-    std::printf("  CSV                      %8.3f s   ratio to the computation %.4f\n", csvMapa, csvMapa / tempoMapa);
-    std::printf("transfers, January to December (%d payments)\n", pagamentos);
-    std::printf("  computation              %8.2f s\n", tempoRepasses);
-    std::printf("  its statements in isql   %8.2f s   ratio %.2f\n", isqlRepasses, tempoRepasses / isqlRepasses);
-    std::printf("  layout                   %8.2f s   (%zu pages)\n", layoutRepasses, documentoRepasses.paginas.size());
-    std::printf("  PDF                      %8.2f s\n", pdfRepasses);
-    std::printf("  CSV                      %8.3f s   ratio to the computation %.4f\n", csvRepasses,
-                csvRepasses / tempoRepasses);
-    std::printf("  one statement a month with eight sub-selects each, in isql  %8.2f s\n", isqlMesAMes);
-    std::printf("RREO annex 7, January to December (%d journal lines, %zu lines)\n", linhasDiario,
-                anexo7.calculo.linhas.size());
-    std::printf("  computation              %8.2f s\n", tempoAnexo7);
-    std::printf("  CSV                      %8.3f s   ratio to the computation %.4f\n", csvAnexo7, csvAnexo7 / tempoAnexo7);
+    // The map's PDF as it was before its pages were closed by their rule:
+    // the same pages, text and fonts.
+    Layout semFecho = LayoutMapaLeisDecretos(mapa);
+    semFecho.fechoPagina.reset();
+    const QString antes = pasta + QStringLiteral("/leis-antes.pdf");
+    GravaPdf(MontaDocumento(semFecho, DadosMapaLeisDecretos(mapa.linhas)), antes, TituloMapa);
+    const QString depois = pasta + QStringLiteral("/leis.pdf");
+    const bool mesmoTexto = Executa(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), antes, QStringLiteral("-")}) ==
+                            Executa(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), depois, QStringLiteral("-")});
+    // pdffonts names each font with a random subset prefix: compare the rest.
+    auto fontes = [](const QString& arquivo) {
+        QString lista = Executa(QStringLiteral("pdffonts"), {arquivo});
+        lista.replace(QRegularExpression(QStringLiteral("[A-Z]{6}\\+")), QString());
+        lista.replace(QRegularExpression(QStringLiteral("\\s+\\d+\\s+0\\s*$"), QRegularExpression::MultilineOption), QString());
+        return lista;
+    };
+    std::printf("map's PDF before and after the closing rule: %zu pages; pdftotext %s, fonts %s\n",
+                paginasMapa, mesmoTexto ? "identical" : "DIFFERENT",
+                fontes(antes) == fontes(depois) ? "identical" : "DIFFERENT");
     return 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The one seam through which the module asks for a message box, a
-// confirmation or a folder. The GUI shows real dialogs, tests record the
+// confirmation, a folder or a file name. The GUI shows real dialogs, tests record the
 // texts and script the answers, the command line prints. Core code never
 // sees a widget, only this interface.
 #include <QString>
@@ -32,6 +32,14 @@ public:
     virtual bool confirma(const QString& titulo, const QString& texto) = 0;
     // Folder choice; nothing when the user cancels.
     virtual std::optional<QString> escolhePasta(const QString& titulo, const QString& pastaInicial) = 0;
+    // Name of a file to write, proposed as `sugerido`, among files of the
+    // filter ("PDF (*.pdf)"); nothing when the user cancels. Where no one can
+    // answer (the command line) nothing is chosen.
+    virtual std::optional<QString> escolheArquivoGravacao(const QString& titulo, const QString& sugerido,
+                                                           const QString& filtro) {
+        (void)titulo, (void)sugerido, (void)filtro;
+        return std::nullopt;
+    }
 };
 
 }  // namespace qarpa

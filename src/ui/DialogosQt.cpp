@@ -55,4 +55,12 @@ std::optional<QString> DialogosQt::escolhePasta(const QString& titulo, const QSt
     return pasta;
 }
 
+std::optional<QString> DialogosQt::escolheArquivoGravacao(const QString& titulo, const QString& sugerido,
+                                                      const QString& filtro) {
+    if (silenciado_) return std::nullopt;
+    const QString arquivo = QFileDialog::getSaveFileName(dona(), titulo, sugerido, filtro);
+    if (arquivo.isEmpty()) return std::nullopt;
+    return arquivo;
+}
+
 }  // namespace qarpa

@@ -13,10 +13,12 @@ public:
     // Yes and No, No being the default button.
     bool confirma(const QString& titulo, const QString& texto) override;
     std::optional<QString> escolhePasta(const QString& titulo, const QString& pastaInicial) override;
+    std::optional<QString> escolheArquivoGravacao(const QString& titulo, const QString& sugerido,
+                                                   const QString& filtro) override;
 
     // The program is ending on a signal: nobody is there to answer. Open
     // dialogs are dismissed; later boxes are not shown, questions get their
-    // default answer No, folder requests are cancelled.
+    // default answer No, folder and file requests are cancelled.
     void silencia();
 
     // Once the main window exists it owns the boxes (a modal dialog open

@@ -178,5 +178,32 @@ TEST(Motor, SavingAsPdfReplacesNoSpecialFileAndStopsWhenCancelled) {
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::System), QStringList({"atalho.pdf", "fila"}));
 }
 
+TEST(Motor, EveryPageTheReportContinuesFromIsClosedByItsRule) {
+    Layout layout = Simples();
+    Item regra;
+    regra.tipo = TipoItem::Linha;
+    regra.nome = QStringLiteral("Fecho");
+    regra.mm = QRectF(0, 0, 100, 0);
+    layout.fechoPagina = Banda{0, false, {regra}};
+    std::vector<int> andamento;
+    // 27 details a page: three pages, the last one not continued.
+    const Documento documento = MontaDocumento(layout, Registros(std::vector<std::pair<QString, QString>>(60, {"x", "1"})),
+                                               [&andamento](int paginas) { andamento.push_back(paginas); });
+    ASSERT_EQ(documento.paginas.size(), 3u);
+    EXPECT_EQ(andamento, (std::vector<int>{1, 2, 3}));
+    const auto fechos = documento.itens("Fecho");
+    ASSERT_EQ(fechos.size(), 2u);
+    // Right under the page's last detail.
+    EXPECT_NEAR(fechos[0].mm.top(), 10 + 27 * 10, 0.01);
+    for (size_t pagina = 0; pagina < 2; ++pagina)
+        EXPECT_EQ(documento.paginas[pagina].itens.back().nome, QStringLiteral("Fecho"));
+    EXPECT_NE(documento.paginas[2].itens.back().nome, QStringLiteral("Fecho"));
+
+    // A report may stop its layout from there.
+    EXPECT_THROW(MontaDocumento(layout, Registros(std::vector<std::pair<QString, QString>>(60, {"x", "1"})),
+                                [](int paginas) { if (paginas == 2) throw std::runtime_error("parado"); }),
+                 std::runtime_error);
+}
+
 }  // namespace
 }  // namespace qarpa::relatorio

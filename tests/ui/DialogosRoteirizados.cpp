@@ -24,15 +24,29 @@ bool DialogosRoteirizados::confirma(const QString& titulo, const QString& texto)
     return resposta;
 }
 
-std::optional<QString> DialogosRoteirizados::escolhePasta(const QString& titulo, const QString&) {
-    if (pastas_.empty()) {
+namespace {
+
+std::optional<QString> Proxima(std::deque<QString>& roteiro, QStringList& inesperados, const QString& titulo) {
+    if (roteiro.empty()) {
         inesperados << titulo;
         return std::nullopt;
     }
-    const QString pasta = pastas_.front();
-    pastas_.pop_front();
-    if (pasta.isNull()) return std::nullopt;
-    return pasta;
+    const QString resposta = roteiro.front();
+    roteiro.pop_front();
+    if (resposta.isNull()) return std::nullopt;
+    return resposta;
+}
+
+}  // namespace
+
+std::optional<QString> DialogosRoteirizados::escolhePasta(const QString& titulo, const QString&) {
+    return Proxima(pastas_, inesperados, titulo);
+}
+
+std::optional<QString> DialogosRoteirizados::escolheArquivoGravacao(const QString& titulo, const QString& sugerido,
+                                                                  const QString&) {
+    sugeridos << sugerido;
+    return Proxima(arquivos_, inesperados, titulo);
 }
 
 }  // namespace qarpa::teste

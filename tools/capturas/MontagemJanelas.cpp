@@ -2,6 +2,7 @@
 
 #include "common/TraducoesQt.h"
 #include "config/AmbienteConfig.h"
+#include "reports/janelas/TFrmAnexos.h"
 #include "ui/AparenciaAplicacao.h"
 
 #include <QMdiArea>
@@ -26,6 +27,7 @@ MontagemJanelas::MontagemJanelas(AplicacaoQarpa& aplicacao, const QString& pasta
 
     principal_ = std::make_unique<TFrmPrincipalPA8>(*dm_, dialogos_, acoes_, QCoreApplication::applicationFilePath());
     principal_->defineFabricaGerador([this] { return new TFrmGerador(*dm_, dialogos_); });
+    principal_->defineFabricaAnexos([this] { return new TFrmAnexos({*dm_, dialogos_, acoes_, consultas_}); });
 }
 
 MontagemJanelas::~MontagemJanelas() {
@@ -53,6 +55,15 @@ TFrmGerador& MontagemJanelas::abreGerador() {
     if (!gerador) qFatal("btngerar opened no generator window");
     QTest::qWait(100);
     return *gerador;
+}
+
+QWidget& MontagemJanelas::abreAnexos() {
+    Clica(*principal_, "btnAnexos");
+    QMdiSubWindow* filho = principal_->areaMdi()->activeSubWindow();
+    auto* anexos = filho ? qobject_cast<TFrmAnexos*>(filho->widget()) : nullptr;
+    if (!anexos) qFatal("btnAnexos opened no annex window");
+    QTest::qWait(100);
+    return *anexos;
 }
 
 void Clica(QWidget& janela, const char* nome) {

@@ -8,6 +8,7 @@
 #include "app/AplicacaoQarpa.h"
 #include "app/TFrmPrincipalPA8.h"
 #include "data/BaseDados.h"
+#include "data/ConsultasErroBanco.h"
 #include "errors/TfrmAppException.h"
 #include "ui/DialogosRoteirizados.h"
 #include "ui/gerador/TFrmGerador.h"
@@ -27,12 +28,15 @@ public:
     TFrmPrincipalPA8& inicia(const QSize& tamanho);
     // Clicks btngerar and returns the generator that opened.
     TFrmGerador& abreGerador();
+    // Clicks btnAnexos and returns the annex window that opened.
+    QWidget& abreAnexos();
 
     TFrmPrincipalPA8& principal() { return *principal_; }
 
 private:
     teste::DialogosRoteirizados& dialogos_;
     AcoesPrograma acoes_;
+    ConsultasErroBanco consultas_;
     std::unique_ptr<TfrmAppException> tratador_;
     std::unique_ptr<TDM> dm_;
     std::unique_ptr<TFrmPrincipalPA8> principal_;

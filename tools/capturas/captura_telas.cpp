@@ -6,9 +6,12 @@
 // modal windows are pictured over the main window as a window manager would
 // place them; then the register windows of persons, terms (with the start
 // date's calendar open), FUNDEB correlation (its amounts) and tenders opened
-// by their buttons.
+// by their buttons; last the annex window with the map of laws and decrees
+// picked, and the map's preview.
 //   qarpa_capturas <folder holding MORV.INI> <destination of the export> <folder of the PNGs>
 #include "MontagemJanelas.h"
+#include "reports/janelas/PreviaRelatorio.h"
+#include "reports/janelas/VistaPaginas.h"
 #include "ui/VigiaGeracao.h"
 
 #include "ui/DigitaNaGrade.h"
@@ -18,6 +21,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTimer>
 #include <QDir>
@@ -176,6 +180,26 @@ int main(int argc, char** argv) {
     });
     Clica(principal, "btnmun");
     for (const QString& janela : modais.inesperadas) std::printf("unscripted window: %s\n", qPrintable(janela));
+
+    // The annex window with the map picked for the whole year, then the
+    // map's preview, saved once its first page is drawn.
+    QWidget& anexos = montagem.abreAnexos();
+    auto& lista = Componente<QListWidget>(anexos, "CheckAnexos");
+    QTest::mouseClick(lista.viewport(), Qt::LeftButton, {}, lista.visualItemRect(lista.item(0)).center());
+    Componente<QComboBox>(anexos, "EdtMesAte").setCurrentIndex(11);
+    QTest::qWait(100);
+    Salva(principal, pngs.filePath(QStringLiteral("anexos.png")));
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto* previa = qobject_cast<PreviaRelatorio*>(QApplication::activeModalWidget());
+        if (!previa || previa->vista().desenhos().empty()) return;
+        vigia.stop();
+        QTest::qWait(200);
+        Salva(*previa, pngs.filePath(QStringLiteral("previa-leis.png")));
+        previa->reject();
+    });
+    vigia.start(50);
+    Clica(anexos, "BtnImprimir");
 
     for (const CaixaMensagem& caixa : dialogos.caixas)
         std::printf("box: %s\n", qPrintable(QString(caixa.texto).replace(QLatin1Char('\r'), QLatin1Char(' '))));

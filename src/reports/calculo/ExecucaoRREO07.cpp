@@ -10,17 +10,19 @@ QString LinhaPeriodo(const PeriodoRelatorio& periodo) {
     return "PERIODO: " + DataComBarras(periodo.DT1) + QString::fromUtf8("  até  ") + DataComBarras(periodo.DT2);
 }
 
-RelatorioRREO07 ExecutaRREO07(TDM& dm, const PeriodoRelatorio& periodo, const ProgressoRREO07& progresso) {
+LegendasRREO07 LegendasDoPeriodo(TDM& dm, const PeriodoRelatorio& periodo) {
     const CabecalhoRelatorio cabecalho = LeCabecalho(dm);
     bool numero = false;
     const int ano = cabecalho.MEXER.trimmed().toInt(&numero);
     if (!numero) throw ErroConversao(QStringLiteral("'%1' is not a valid integer value").arg(cabecalho.MEXER));
-    const QString y1 = QString::number(ano - 1);
+    return {cabecalho.CLNT1, LinhaPeriodo(periodo), QString::number(ano - 1)};
+}
 
+RelatorioRREO07 ExecutaRREO07(TDM& dm, const PeriodoRelatorio& periodo, const ProgressoRREO07& progresso) {
     RelatorioRREO07 relatorio;
-    relatorio.legendas = {cabecalho.CLNT1, LinhaPeriodo(periodo), y1};
+    relatorio.legendas = LegendasDoPeriodo(dm, periodo);
     dm.Conexao.Open();
-    relatorio.calculo = RESTOS_NRP_RP(dm.Conexao.anexo(), y1, periodo.DT2, progresso);
+    relatorio.calculo = RESTOS_NRP_RP(dm.Conexao.anexo(), relatorio.legendas.y1, periodo.DT2, progresso);
     return relatorio;
 }
 

@@ -22,6 +22,10 @@ struct RelatorioRREO07 {
 
 QString LinhaPeriodo(const PeriodoRelatorio& periodo);
 
+// The captions: the heading read from cdsCabRel, the period line and Y1.
+// Throws ErroConversao when the exercise year is not a number.
+LegendasRREO07 LegendasDoPeriodo(TDM& dm, const PeriodoRelatorio& periodo);
+
 // Reads cdsCabRel and computes the lines up to the last day of the period.
 // Throws ErroConversao when the exercise year is not a number and the
 // database layer's error when a statement fails.

@@ -2,8 +2,8 @@
 
 #include "data/BaseDados.h"
 #include "data/firebird/Comando.h"
+#include "data/firebird/Transacao.h"
 #include "reports/calculo/DataRelatorio.h"
-#include "reports/calculo/TransacaoLeitura.h"
 
 #include <algorithm>
 #include <map>
@@ -39,6 +39,11 @@ const std::array<Soma, ColunasMapa> Somas = {{
     {"SUM(DESALD.VALOR)", "   AND desdis.funcao <> '99'    AND desald.ie=3 and desald.valor <> 0 "},
     {"SUM(DESALD.VALOR)", "   AND desdis.funcao = '99' AND DESALD.VALOR < 0 "},
 }};
+
+// What each sum adds up, as the progress names it.
+const std::array<const char*, ColunasMapa> NomesSomas = {
+    "os créditos suplementares", "os créditos especiais", "os créditos extraordinários", "as anulações",
+    "o excesso de arrecadação", "as operações de crédito", "o superávit financeiro", "a reserva de contingência"};
 
 const char* const SqlLeiOrcamento = "SELECT PARAMORC.LEI, PARAMORC.DTLEI, PARAMORC.PERCE FROM PARAMORC";
 
@@ -132,23 +137,45 @@ void AlinhaEspecialComCredito(TDM& dm)
 MapaLeisDecretos CalculaMapaLeisDecretos(TDM& dm, const QString& dt1, const QString& dt2,
                                          const EscolhaEntidade& escolha)
 {
+    const PreparoMapa preparo = PreparaMapaLeisDecretos(dm, dt1, dt2, escolha);
+    dm.Conexao.Open();
+    return LeMapaLeisDecretos(dm.Conexao.anexo(), preparo);
+}
+
+PreparoMapa PreparaMapaLeisDecretos(TDM& dm, const QString& dt1, const QString& dt2, const EscolhaEntidade& escolha)
+{
     const std::optional<int> entidade = EntidadeEscolhida(escolha);
-    const std::vector<ConsultaRelatorio> consultas = ConsultasMapa(dt1, dt2, entidade);
-
-    MapaLeisDecretos mapa;
-    mapa.cabecalho = MontaCabecalhoEntidade(dm, TituloMapa, entidade, dt1, dt2);
+    PreparoMapa preparo{{}, ConsultasMapa(dt1, dt2, entidade)};
+    preparo.cabecalho = MontaCabecalhoEntidade(dm, TituloMapa, entidade, dt1, dt2);
     AlinhaEspecialComCredito(dm);
+    return preparo;
+}
 
-    fb::Transacao transacao = TransacaoLeitura(dm);
+MapaLeisDecretos LeMapaLeisDecretos(fb::Conexao& conexao, const PreparoMapa& preparo, const Andamento& andamento)
+{
+    const std::vector<ConsultaRelatorio>& consultas = preparo.consultas;
+    const int etapas = int(consultas.size());
+    auto etapa = [&](const QString& texto, int feitas) {
+        if (andamento) andamento(texto, feitas, etapas);
+    };
+    MapaLeisDecretos mapa;
+    mapa.cabecalho = preparo.cabecalho;
+
+    fb::Transacao transacao(conexao, fb::ModoTransacao::Leitura);
     std::array<SomasDecreto, ColunasMapa> somas;
-    for (int coluna = 0; coluna < ColunasMapa; ++coluna) somas[coluna] = LeSoma(transacao, consultas[coluna]);
+    for (int coluna = 0; coluna < ColunasMapa; ++coluna) {
+        etapa(QString::fromUtf8("Somando %1").arg(QString::fromUtf8(NomesSomas[size_t(coluna)])), coluna);
+        somas[coluna] = LeSoma(transacao, consultas[coluna]);
+    }
 
     QString leiOrcamento;
+    etapa(QString::fromUtf8("Lendo a lei do orçamento"), ColunasMapa);
     {
         fb::Comando parametros = Executa(transacao, consultas[ColunasMapa]);
         if (parametros.proxima()) leiOrcamento = parametros.valor(QStringLiteral("LEI")).value_or(QString());
     }
 
+    etapa(QString::fromUtf8("Lendo os decretos do período"), ColunasMapa + 1);
     fb::Comando linhas = Executa(transacao, consultas[ColunasMapa + 1]);
     const int colunaCodigo = linhas.indiceColuna(QStringLiteral("CODAUDESP"));
     const int colunaEmpresa = linhas.indiceColuna(QStringLiteral("EMPRESA"));
@@ -177,6 +204,7 @@ MapaLeisDecretos CalculaMapaLeisDecretos(TDM& dm, const QString& dt1, const QStr
         linha.leiSublinhada = linha.lei == leiOrcamento && moveFontes;
         mapa.linhas.push_back(std::move(linha));
     }
+    etapa(QString::fromUtf8("Decretos lidos"), etapas);
     return mapa;
 }
 

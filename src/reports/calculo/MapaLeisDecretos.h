@@ -3,6 +3,7 @@
 // entity whose budget lines it moved, with the eight sums of that entity's
 // movements of the period (three kinds of credit, five sources of funds).
 #include "common/Decimal.h"
+#include "reports/calculo/Andamento.h"
 #include "reports/calculo/CabecalhoEntidade.h"
 #include "reports/calculo/ConsultaRelatorio.h"
 #include "reports/calculo/EscolhaEntidade.h"
@@ -14,6 +15,9 @@
 
 namespace qarpa {
 class TDM;
+namespace fb {
+class Conexao;
+}
 }
 
 namespace qarpa::relatorio {
@@ -51,6 +55,17 @@ inline const QString TituloMapa = QString::fromUtf8(
 // entity is chosen without a number (nothing is changed then).
 MapaLeisDecretos CalculaMapaLeisDecretos(TDM& dm, const QString& dt1, const QString& dt2,
                                          const EscolhaEntidade& escolha);
+
+// The computation in its two halves: first on the data module (the refusal,
+// the heading, the ESPECIAL alignment), then the statements on any
+// attachment, one of its own when another thread runs them.
+struct PreparoMapa {
+    CabecalhoEntidade cabecalho;
+    std::vector<ConsultaRelatorio> consultas;
+};
+PreparoMapa PreparaMapaLeisDecretos(TDM& dm, const QString& dt1, const QString& dt2, const EscolhaEntidade& escolha);
+MapaLeisDecretos LeMapaLeisDecretos(fb::Conexao& conexao, const PreparoMapa& preparo,
+                                    const Andamento& andamento = {});
 
 // The four updates that keep ESPECIAL in line with CREDITO, all or none.
 void AlinhaEspecialComCredito(TDM& dm);

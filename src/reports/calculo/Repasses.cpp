@@ -4,7 +4,7 @@
 #include "common/Funcoes.h"
 #include "data/BaseDados.h"
 #include "data/firebird/Comando.h"
-#include "reports/calculo/TransacaoLeitura.h"
+#include "data/firebird/Transacao.h"
 
 #include <map>
 
@@ -56,21 +56,39 @@ std::vector<ConsultaRelatorio> ConsultasRepasses(int primeiroMes, int ultimoMes)
 
 Repasses CalculaRepasses(TDM& dm, const QString& dt1, const QString& dt2, const EscolhaEntidade& escolha)
 {
-    const std::optional<int> entidade = EntidadeEscolhida(escolha);
-    const int primeiroMes = MesDe(dt1);
-    const int ultimoMes = MesDe(dt2);
+    const PreparoRepasses preparo = PreparaRepasses(dm, dt1, dt2, escolha);
+    dm.Conexao.Open();
+    return LeRepasses(dm.Conexao.anexo(), preparo);
+}
 
+PreparoRepasses PreparaRepasses(TDM& dm, const QString& dt1, const QString& dt2, const EscolhaEntidade& escolha)
+{
+    const std::optional<int> entidade = EntidadeEscolhida(escolha);
+    PreparoRepasses preparo;
+    preparo.primeiroMes = MesDe(dt1);
+    preparo.ultimoMes = MesDe(dt2);
+    preparo.cabecalho = MontaCabecalhoEntidade(dm, TituloRepasses, entidade, dt1, dt2);
+    return preparo;
+}
+
+Repasses LeRepasses(fb::Conexao& conexao, const PreparoRepasses& preparo, const Andamento& andamento)
+{
+    const int primeiroMes = preparo.primeiroMes;
+    const int ultimoMes = preparo.ultimoMes;
     Repasses repasses;
-    repasses.cabecalho = MontaCabecalhoEntidade(dm, TituloRepasses, entidade, dt1, dt2);
+    repasses.cabecalho = preparo.cabecalho;
     if (primeiroMes > ultimoMes) return repasses;
 
     const std::vector<ConsultaRelatorio> consultas = ConsultasRepasses(primeiroMes, ultimoMes);
-    fb::Transacao transacao = TransacaoLeitura(dm);
+    const int etapas = int(consultas.size());
+    fb::Transacao transacao(conexao, fb::ModoTransacao::Leitura);
     QString orgao;
+    if (andamento) andamento(QString::fromUtf8("Lendo a entidade"), 0, etapas);
     {
         fb::Comando consulta = Executa(transacao, consultas[0]);
         if (consulta.proxima()) orgao = consulta.valor(0).value_or(QString()).left(20);
     }
+    if (andamento) andamento(QString::fromUtf8("Somando os pagamentos de cada mês"), 1, etapas);
     std::map<int, std::array<Decimal, ColunasRepasse>> porMes;
     fb::Comando meses = Executa(transacao, consultas[1]);
     while (meses.proxima()) {
@@ -84,6 +102,7 @@ Repasses CalculaRepasses(TDM& dm, const QString& dt1, const QString& dt2, const 
         for (int coluna = 0; coluna < ColunasRepasse; ++coluna) repasses.totais[coluna] += linha.valores[coluna];
         repasses.linhas.push_back(std::move(linha));
     }
+    if (andamento) andamento(QString::fromUtf8("Pagamentos somados"), etapas, etapas);
     return repasses;
 }
 

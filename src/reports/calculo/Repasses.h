@@ -3,6 +3,7 @@
 // to the last, what entities of type 1 paid on budget lines classified under
 // "3237" to receivers of each court entity type.
 #include "common/Decimal.h"
+#include "reports/calculo/Andamento.h"
 #include "reports/calculo/CabecalhoEntidade.h"
 #include "reports/calculo/ConsultaRelatorio.h"
 #include "reports/calculo/EscolhaEntidade.h"
@@ -13,6 +14,9 @@
 
 namespace qarpa {
 class TDM;
+namespace fb {
+class Conexao;
+}
 }
 
 namespace qarpa::relatorio {
@@ -40,6 +44,17 @@ inline const QString TituloRepasses =
 // month after the last gives no line. The entity choice only decides the
 // heading. Throws RelatorioRecusado when one entity is chosen without a number.
 Repasses CalculaRepasses(TDM& dm, const QString& dt1, const QString& dt2, const EscolhaEntidade& escolha);
+
+// The computation in its two halves: first on the data module (the refusal,
+// the heading, the months), then the statements on any attachment, one of
+// its own when another thread runs them.
+struct PreparoRepasses {
+    CabecalhoEntidade cabecalho;
+    int primeiroMes = 0;
+    int ultimoMes = 0;
+};
+PreparoRepasses PreparaRepasses(TDM& dm, const QString& dt1, const QString& dt2, const EscolhaEntidade& escolha);
+Repasses LeRepasses(fb::Conexao& conexao, const PreparoRepasses& preparo, const Andamento& andamento = {});
 
 // The two statements: the label of the default entity, and every month's
 // sums at once.

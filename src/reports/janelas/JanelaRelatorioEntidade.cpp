@@ -1,11 +1,12 @@
 #include "reports/janelas/JanelaRelatorioEntidade.h"
 
 #include "common/Excecoes.h"
+#include "data/BaseDados.h"
 #include "errors/TfrmAppException.h"
 #include "reports/calculo/RelatorioRecusado.h"
+#include "reports/janelas/PainelAndamento.h"
 #include "reports/janelas/PreviaRelatorio.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -16,13 +17,14 @@ JanelaRelatorioEntidade::JanelaRelatorioEntidade(ServicosRelatorio servicos, rel
     : JanelaRelatorio(parent),
       servicos_(servicos),
       escolha_(std::move(escolha)),
-      montagem_(descricao.montagem),
-      titulo_(descricao.titulo)
+      preparo_(descricao.preparo),
+      titulo_(descricao.titulo),
+      andamento_(new PainelAndamento(this))
 {
     setObjectName(QString::fromLatin1(descricao.nome));
     setWindowTitle(descricao.legenda);
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(640, 160);
+    setFixedSize(640, 200);
     auto* painel = new QLabel(descricao.painel, this);
     painel->setObjectName(QStringLiteral("PnlTitulo"));
     painel->setAlignment(Qt::AlignCenter);
@@ -32,6 +34,8 @@ JanelaRelatorioEntidade::JanelaRelatorioEntidade(ServicosRelatorio servicos, rel
     coluna->setContentsMargins(0, 0, 0, 0);
     coluna->addWidget(painel);
     coluna->addStretch(1);
+    coluna->addWidget(andamento_);
+    defineAndamento(andamento_);
 }
 
 // The run happens once, inside the show: showing returns when the preview
@@ -53,18 +57,17 @@ void JanelaRelatorioEntidade::showEvent(QShowEvent* evento)
 
 void JanelaRelatorioEntidade::Executa()
 {
-    relatorio::Documento documento;
+    Etapas etapas;
     try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        struct RestauraCursor {
-            ~RestauraCursor() { QApplication::restoreOverrideCursor(); }
-        } restaura;
-        documento = montagem_(servicos_.dm, DT1, DT2, escolha_);
+        etapas = preparo_(servicos_.dm, DT1, DT2, escolha_);
     } catch (const relatorio::RelatorioRecusado& recusa) {
         servicos_.dialogos.mensagem(recusa.caixa());
         throw Abortado();
     }
-    MostraPrevia(documento, ZoomLarguraPagina, titulo_, servicos_.dialogos, this);
+    if (!andamento_->calcula(servicos_.dm.opcoesHost(), etapas.leitura)) return;
+    std::optional<relatorio::Documento> documento = andamento_->monta(etapas.montagem);
+    if (!documento) return;
+    MostraPrevia(std::move(*documento), ZoomLarguraPagina, titulo_, servicos_.dialogos, this, etapas.planilha);
 }
 
 }  // namespace qarpa

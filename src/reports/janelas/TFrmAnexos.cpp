@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -50,16 +51,18 @@ TFrmAnexos::TFrmAnexos(ServicosRelatorio servicos, QWidget* parent) : QWidget(pa
         item->setCheckState(Qt::Unchecked);
     }
     CheckAnexos->setCurrentRow(-1);
+    // The selection, not the current item: taking the focus makes the first
+    // item current without selecting it, and must check nothing.
     connect(CheckAnexos, &QListWidget::itemClicked, this, &TFrmAnexos::CheckAnexosClick);
     connect(CheckAnexos, &QListWidget::itemChanged, this, &TFrmAnexos::CheckAnexosClick);
-    connect(CheckAnexos, &QListWidget::currentRowChanged, this, &TFrmAnexos::CheckAnexosClick);
+    connect(CheckAnexos, &QListWidget::itemSelectionChanged, this, &TFrmAnexos::CheckAnexosClick);
 
-    BtnImprimir = new QPushButton(QStringLiteral("Imprimir"), this);
+    BtnImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
     BtnImprimir->setObjectName(QStringLiteral("BtnImprimir"));
     connect(BtnImprimir, &QPushButton::clicked, this, &TFrmAnexos::BtnImprimirClick);
-    auto* fechar = new QPushButton(QStringLiteral("Fechar"), this);
+    auto* fechar = new QPushButton(QStringLiteral("&Fechar"), this);
     fechar->setObjectName(QStringLiteral("BtnFechar"));
-    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
+    connect(fechar, &QPushButton::clicked, this, &TFrmAnexos::fecha);
 
     auto* rodape = new QHBoxLayout;
     rodape->addStretch(1);
@@ -123,6 +126,10 @@ QWidget* TFrmAnexos::montaEntidade() {
     auto* coluna = new QVBoxLayout(RgEntidade);
     coluna->addLayout(opcoes);
     coluna->addLayout(empresa);
+    // Its place stays when it hides, so that the list below never moves under the mouse.
+    QSizePolicy politica = RgEntidade->sizePolicy();
+    politica.setRetainSizeWhenHidden(true);
+    RgEntidade->setSizePolicy(politica);
     RgEntidade->hide();
     return RgEntidade;
 }
@@ -137,8 +144,20 @@ void TFrmAnexos::showEvent(QShowEvent* evento) {
 }
 
 // The selected item is the one checked; the entity group belongs to the map report.
+int TFrmAnexos::selecionado() const {
+    const QList<QListWidgetItem*> itens = CheckAnexos->selectedItems();
+    return itens.isEmpty() ? -1 : CheckAnexos->row(itens.front());
+}
+
+void TFrmAnexos::fecha() {
+    if (auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        moldura->close();
+    else
+        close();
+}
+
 void TFrmAnexos::CheckAnexosClick() {
-    const int selecionado = CheckAnexos->currentRow();
+    const int selecionado = this->selecionado();
     {
         const QSignalBlocker bloqueio(CheckAnexos);
         for (int i = 0; i < CheckAnexos->count(); ++i)
@@ -171,6 +190,15 @@ void TFrmAnexos::LocEmpresaClick() {
     if (EdtEmpresa->isEnabled()) EdtEmpresa->setFocus();
 }
 
+// Esc that no control of the window took closes it.
+void TFrmAnexos::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_Escape) {
+        fecha();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
+}
+
 bool TFrmAnexos::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == EdtEmpresa && evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
@@ -189,7 +217,7 @@ bool TFrmAnexos::eventFilter(QObject* objeto, QEvent* evento) {
 void TFrmAnexos::BtnImprimirClick() {
     if (imprimindo_) return;
     AnoATU = LeCabecalho(servicos_.dm).MEXER;
-    const int selecionado = CheckAnexos->currentRow();
+    const int selecionado = this->selecionado();
     if (selecionado < 0) return;
 
     const AnexoJanela& anexo = AnexosJanela().at(size_t(selecionado));

@@ -1,7 +1,8 @@
 #pragma once
 // "Anexos do TCE - MT": the user picks one report, a month range of the
 // exercise year and, for the map report, the consolidated body or one
-// entity; "Imprimir" opens that report's window for the period.
+// entity; "Imprimir" opens that report's window for the period. "Fechar"
+// and Esc close it, with its MDI frame.
 #include "reports/janelas/ServicosRelatorio.h"
 
 #include <QWidget>
@@ -38,8 +39,13 @@ public:
 protected:
     void showEvent(QShowEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
+    // The selected item of CheckAnexos, -1 when none.
+    int selecionado() const;
+    // Closes the window with its MDI frame.
+    void fecha();
     QWidget* montaPeriodo();
     QWidget* montaEntidade();
 

@@ -1,23 +1,22 @@
 #include "reports/janelas/TFrmRREO07.h"
 
 #include "data/BaseDados.h"
+#include "data/firebird/Conexao.h"
 #include "errors/TipoErro.h"
 #include "errors/Trata_ErroGravacao.h"
 #include "reports/calculo/ExecucaoRREO07.h"
+#include "reports/janelas/PainelAndamento.h"
 #include "reports/janelas/PreviaRelatorio.h"
 #include "reports/layouts/LayoutRREO07.h"
-#include "ui/TfrmAguardeVista.h"
+#include "reports/planilha/PlanilhasRelatorios.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QScreen>
 #include <QVBoxLayout>
-
-#include <memory>
 
 namespace qarpa {
 
@@ -67,9 +66,8 @@ TFrmRREO07::TFrmRREO07(ServicosRelatorio servicos, QWidget* parent)
     DtIni->hide();
     DtFim->hide();
 
-    progresso = new QProgressBar(this);
-    progresso->setObjectName(QStringLiteral("progresso"));
-    progresso->setValue(0);
+    andamento_ = new PainelAndamento(this);
+    defineAndamento(andamento_);
 
     auto* coluna = new QVBoxLayout(this);
     coluna->setContentsMargins(0, 0, 0, 0);
@@ -77,7 +75,7 @@ TFrmRREO07::TFrmRREO07(ServicosRelatorio servicos, QWidget* parent)
     coluna->addStretch(1);
     coluna->addWidget(painel, 0, Qt::AlignCenter);
     coluna->addStretch(1);
-    coluna->addWidget(progresso);
+    coluna->addWidget(andamento_);
 
     if (const QScreen* tela = QGuiApplication::primaryScreen())
         move(tela->availableGeometry().center() - rect().center());
@@ -96,12 +94,6 @@ void TFrmRREO07::showEvent(QShowEvent* evento) {
     Executa();
 }
 
-void TFrmRREO07::avanca(int feitos, int total) {
-    progresso->setMaximum(total);
-    progresso->setValue(feitos);
-    QCoreApplication::processEvents();
-}
-
 bool TFrmRREO07::Executa() {
     const PeriodoRelatorio periodo{DT1, DT2};
     PnlPeriodo->setText(QString::fromUtf8("Período de Referência"));
@@ -111,23 +103,35 @@ bool TFrmRREO07::Executa() {
     DtFim->show();
 
     TDM& dm = servicos_.dm;
-    dm.Conexao.Open();
-    if (const std::optional<QString> recusa = ValidaRREO07(dm.Conexao.anexo())) {
+    std::optional<QString> recusa;
+    const bool validado = andamento_->calcula(dm.opcoesHost(), [&recusa](fb::Conexao& conexao, const relatorio::Andamento& andamento) {
+        andamento(QString::fromUtf8("Conferindo os restos a pagar"), 0, 1);
+        recusa = ValidaRREO07(conexao);
+    });
+    if (!validado) return false;
+    if (recusa) {
         servicos_.dialogos.mensagem({QString::fromUtf8("Atenção"), *recusa, Icone::Aviso, Dono::Aplicacao});
         return false;
     }
 
     RelatorioRREO07 relatorio;
+    std::optional<relatorio::Documento> documento;
     try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        struct RestauraCursor {
-            ~RestauraCursor() { QApplication::restoreOverrideCursor(); }
-        } restaura;
-        const auto aguarde = std::make_unique<TfrmAguardeVista>();
-        aguarde->defineCaption(QString::fromUtf8("Aguarde...\rCalculando Relatório \rdo Anexo 07"));
-        aguarde->show();
-        aguarde->repaint();
-        relatorio = ExecutaRREO07(dm, periodo, [this](int feitos, int total) { avanca(feitos, total); });
+        relatorio.legendas = LegendasDoPeriodo(dm, periodo);
+        const bool calculado = andamento_->calcula(dm.opcoesHost(), [&](fb::Conexao& conexao, const relatorio::Andamento& andamento) {
+            andamento(QString::fromUtf8("Calculando Relatório do Anexo 07: lendo os poderes e órgãos"), 0, 0);
+            relatorio.calculo = RESTOS_NRP_RP(conexao, relatorio.legendas.y1, periodo.DT2, [&andamento](int feitos, int total) {
+                // The value queries run after the first report, the lines after the others.
+                andamento(feitos == 0 ? QString::fromUtf8("Calculando Relatório do Anexo 07: somando os restos a pagar")
+                                      : QString::fromUtf8("Calculando Relatório do Anexo 07: linha %1 de %2").arg(feitos).arg(total),
+                          feitos, total);
+            });
+        });
+        if (!calculado) return false;
+        documento = andamento_->monta([&relatorio](const relatorio::AndamentoPaginas& andamento) {
+            return DocumentoRREO07(relatorio.legendas, relatorio.calculo.linhas, andamento);
+        });
+        if (!documento) return false;
     } catch (const std::exception& erro) {
         Trata_ErroGravacao(MensagemDoErro(erro), servicos_.dialogos, servicos_.consultas, servicos_.acoes);
         return false;
@@ -135,8 +139,10 @@ bool TFrmRREO07::Executa() {
 
     if (const QString aviso = AvisoForaDoRelatorio(relatorio.calculo.fora); !aviso.isEmpty())
         servicos_.dialogos.mensagem({QString::fromUtf8("Atenção"), aviso, Icone::Aviso, Dono::Aplicacao});
-    MostraPrevia(DocumentoRREO07(relatorio.legendas, relatorio.calculo.linhas), ZoomPreviaRREO07, TituloRelatorio,
-                 servicos_.dialogos, this);
+    MostraPrevia(std::move(*documento), ZoomPreviaRREO07, TituloRelatorio, servicos_.dialogos, this,
+                 [&relatorio, periodo](const QString& arquivo) {
+                     relatorio::GravaPlanilha(relatorio::PlanilhaRREO07(relatorio, periodo), arquivo);
+                 });
     return true;
 }
 

@@ -1,15 +1,17 @@
 #pragma once
-// "RREO - Anexo VII": shown by the annex window, it validates the payables,
-// works the lines out under the wait window with its progress bar, tells
-// the user about entries that no line shows, and opens the preview.
+// "RREO - Anexo VII": shown by the annex window, it validates the payables
+// and works the lines out off the window's thread, showing the progress with
+// a cancel, tells the user about entries that no line shows, and opens the
+// preview.
 #include "reports/janelas/JanelaRelatorio.h"
 #include "reports/janelas/ServicosRelatorio.h"
 
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 
 namespace qarpa {
+
+class PainelAndamento;
 
 class TFrmRREO07 : public JanelaRelatorio {
     Q_OBJECT
@@ -24,14 +26,12 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
-    void avanca(int feitos, int total);
-
     ServicosRelatorio servicos_;
     bool executado_ = false;
     QLabel* PnlPeriodo;
     QLineEdit* DtIni;
     QLineEdit* DtFim;
-    QProgressBar* progresso;
+    PainelAndamento* andamento_;
 };
 
 // The window while it exists; null otherwise.

@@ -1,14 +1,18 @@
 #include "reports/janelas/TFrmRelMapaLeisDecretos.h"
 
 #include "reports/layouts/LayoutMapaLeisDecretos.h"
+#include "reports/planilha/PlanilhasRelatorios.h"
 
 namespace qarpa {
 
 namespace {
 
-relatorio::Documento Monta(TDM& dm, const QString& dt1, const QString& dt2, const relatorio::EscolhaEntidade& escolha)
+JanelaRelatorioEntidade::Etapas Prepara(TDM& dm, const QString& dt1, const QString& dt2,
+                                        const relatorio::EscolhaEntidade& escolha)
 {
-    return relatorio::DocumentoMapaLeisDecretos(relatorio::CalculaMapaLeisDecretos(dm, dt1, dt2, escolha));
+    return JanelaRelatorioEntidade::EtapasDe(relatorio::PreparaMapaLeisDecretos(dm, dt1, dt2, escolha), &relatorio::LeMapaLeisDecretos,
+                                             &relatorio::DocumentoMapaLeisDecretosPorPagina,
+                                             &relatorio::PlanilhaMapaLeisDecretos, PeriodoRelatorio{dt1, dt2});
 }
 
 }  // namespace
@@ -17,7 +21,7 @@ TFrmRelMapaLeisDecretos::TFrmRelMapaLeisDecretos(ServicosRelatorio servicos, rel
                                                  QWidget* parent)
     : JanelaRelatorioEntidade(servicos, std::move(escolha),
                               {"FrmRelMapaLeisDecretos", QStringLiteral("Leis e Decretos"),
-                               QStringLiteral("MAPA DEMONSTRATIVO DAS LEIS E DECRETOS"), relatorio::TituloMapa, &Monta},
+                               QStringLiteral("MAPA DEMONSTRATIVO DAS LEIS E DECRETOS"), relatorio::TituloMapa, &Prepara},
                               parent)
 {
 }

@@ -1,14 +1,18 @@
 #include "reports/janelas/TFrmRelRepasses.h"
 
 #include "reports/layouts/LayoutRepasses.h"
+#include "reports/planilha/PlanilhasRelatorios.h"
 
 namespace qarpa {
 
 namespace {
 
-relatorio::Documento Monta(TDM& dm, const QString& dt1, const QString& dt2, const relatorio::EscolhaEntidade& escolha)
+JanelaRelatorioEntidade::Etapas Prepara(TDM& dm, const QString& dt1, const QString& dt2,
+                                        const relatorio::EscolhaEntidade& escolha)
 {
-    return relatorio::DocumentoRepasses(relatorio::CalculaRepasses(dm, dt1, dt2, escolha));
+    return JanelaRelatorioEntidade::EtapasDe(relatorio::PreparaRepasses(dm, dt1, dt2, escolha), &relatorio::LeRepasses,
+                                             &relatorio::DocumentoRepassesPorPagina,
+                                             &relatorio::PlanilhaRepasses, PeriodoRelatorio{dt1, dt2});
 }
 
 }  // namespace
@@ -16,7 +20,7 @@ relatorio::Documento Monta(TDM& dm, const QString& dt1, const QString& dt2, cons
 TFrmRelRepasses::TFrmRelRepasses(ServicosRelatorio servicos, relatorio::EscolhaEntidade escolha, QWidget* parent)
     : JanelaRelatorioEntidade(servicos, std::move(escolha),
                               {"FrmRelRepasses", QStringLiteral("REPASSES PELA PREFEITURA"),
-                               QStringLiteral("REPASSES PELA PREFEITURA"), relatorio::TituloRepasses, &Monta},
+                               QStringLiteral("REPASSES PELA PREFEITURA"), relatorio::TituloRepasses, &Prepara},
                               parent)
 {
 }

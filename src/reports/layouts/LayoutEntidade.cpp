@@ -149,6 +149,8 @@ Layout LayoutEntidade(const CabecalhoEntidade& cabecalho, const TabelaEntidade& 
     layout.margensMm = QMarginsF(6.35, 6.35, 6.35, 6.35);
     layout.cabecalhoPagina = CabecalhoPagina(cabecalho, tabela);
     layout.detalhe = Detalhe(tabela);
+    // A table cut by the page end is closed by its rule, as on its last page.
+    layout.fechoPagina = Banda{0, false, {Regra(0, 0, LarguraTabela, 0)}};
     if (!semLinhas) layout.resumo = Resumo(tabela, totais);
     return layout;
 }

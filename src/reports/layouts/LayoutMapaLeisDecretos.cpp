@@ -109,7 +109,12 @@ ValorCampo DadosMapaLeisDecretos::valor(int registro, const QString& campo) cons
 
 Documento DocumentoMapaLeisDecretos(const MapaLeisDecretos& mapa)
 {
-    return MontaDocumento(LayoutMapaLeisDecretos(mapa), DadosMapaLeisDecretos(mapa.linhas));
+    return DocumentoMapaLeisDecretosPorPagina(mapa, {});
+}
+
+Documento DocumentoMapaLeisDecretosPorPagina(const MapaLeisDecretos& mapa, const AndamentoPaginas& andamento)
+{
+    return MontaDocumento(LayoutMapaLeisDecretos(mapa), DadosMapaLeisDecretos(mapa.linhas), andamento);
 }
 
 }  // namespace qarpa::relatorio

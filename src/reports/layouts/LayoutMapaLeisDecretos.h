@@ -25,5 +25,7 @@ private:
 };
 
 Documento DocumentoMapaLeisDecretos(const MapaLeisDecretos& mapa);
+// The same, told of each page as it is laid out.
+Documento DocumentoMapaLeisDecretosPorPagina(const MapaLeisDecretos& mapa, const AndamentoPaginas& andamento);
 
 }  // namespace qarpa::relatorio

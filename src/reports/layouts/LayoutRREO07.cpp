@@ -194,8 +194,9 @@ relatorio::ValorCampo DadosRREO07::valor(int registro, const QString& campo) con
     return QString();
 }
 
-relatorio::Documento DocumentoRREO07(const LegendasRREO07& legendas, const std::vector<LinhaRREO07>& linhas) {
-    return relatorio::MontaDocumento(LayoutRREO07(legendas), DadosRREO07(linhas));
+relatorio::Documento DocumentoRREO07(const LegendasRREO07& legendas, const std::vector<LinhaRREO07>& linhas,
+                                     const relatorio::AndamentoPaginas& andamento) {
+    return relatorio::MontaDocumento(LayoutRREO07(legendas), DadosRREO07(linhas), andamento);
 }
 
 }  // namespace qarpa

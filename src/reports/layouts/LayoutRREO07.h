@@ -24,6 +24,7 @@ private:
     const std::vector<LinhaRREO07>& linhas_;
 };
 
-relatorio::Documento DocumentoRREO07(const LegendasRREO07& legendas, const std::vector<LinhaRREO07>& linhas);
+relatorio::Documento DocumentoRREO07(const LegendasRREO07& legendas, const std::vector<LinhaRREO07>& linhas,
+                                     const relatorio::AndamentoPaginas& andamento = {});
 
 }  // namespace qarpa

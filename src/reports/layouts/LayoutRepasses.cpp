@@ -60,7 +60,12 @@ ValorCampo DadosRepasses::valor(int registro, const QString& campo) const
 
 Documento DocumentoRepasses(const Repasses& repasses)
 {
-    return MontaDocumento(LayoutRepasses(repasses), DadosRepasses(repasses.linhas));
+    return DocumentoRepassesPorPagina(repasses, {});
+}
+
+Documento DocumentoRepassesPorPagina(const Repasses& repasses, const AndamentoPaginas& andamento)
+{
+    return MontaDocumento(LayoutRepasses(repasses), DadosRepasses(repasses.linhas), andamento);
 }
 
 }  // namespace qarpa::relatorio

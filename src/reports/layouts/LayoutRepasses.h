@@ -21,5 +21,7 @@ private:
 };
 
 Documento DocumentoRepasses(const Repasses& repasses);
+// The same, told of each page as it is laid out.
+Documento DocumentoRepassesPorPagina(const Repasses& repasses, const AndamentoPaginas& andamento);
 
 }  // namespace qarpa::relatorio

@@ -3,23 +3,15 @@
 #include "common/GravacaoArquivo.h"
 #include "reports/motor/Fontes.h"
 
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <optional>
+#include <utility>
+
 namespace qarpa::relatorio {
-namespace {
-
-Qt::Alignment Alinha(Alinhamento alinhamento) {
-    switch (alinhamento) {
-    case Alinhamento::Esquerda: return Qt::AlignLeft;
-    case Alinhamento::Centro: return Qt::AlignHCenter;
-    case Alinhamento::Direita: return Qt::AlignRight;
-    }
-    return Qt::AlignLeft;
-}
-
-}  // namespace
 
 void DesenhaPagina(QPainter& pintor, const Documento& documento, int indice) {
     const QPaintDevice* dispositivo = pintor.device();
@@ -31,33 +23,51 @@ void DesenhaPagina(QPainter& pintor, const Documento& documento, int indice) {
 
     pintor.save();
     pintor.setRenderHint(QPainter::Antialiasing);
+    // A page holds thousands of items in a handful of fonts and pens: the
+    // painter's state changes only when they do, and texts are placed on
+    // their baseline here rather than laid out by the painter.
+    const Fonte* fonte = nullptr;
+    std::optional<QFontMetricsF> metricas;
+    std::optional<std::pair<QColor, double>> caneta;
+    auto defineCaneta = [&](const QColor& cor, double espessura) {
+        if (caneta && caneta->first == cor && caneta->second == espessura) return;
+        QPen nova(cor);
+        nova.setWidthF(espessura);
+        nova.setCapStyle(Qt::FlatCap);
+        pintor.setPen(nova);
+        caneta.emplace(cor, espessura);
+    };
     for (const ItemDesenhado& item : documento.paginas.at(size_t(indice)).itens) {
         const QRectF area = emPixels(item.mm);
         switch (item.tipo) {
         case TipoItem::Caixa:
             pintor.fillRect(area, item.cor);
             break;
-        case TipoItem::Linha: {
-            QPen caneta(item.cor);
-            caneta.setWidthF(item.espessuraMm * escalaX);
-            caneta.setCapStyle(Qt::FlatCap);
-            pintor.setPen(caneta);
+        case TipoItem::Linha:
+            defineCaneta(item.cor, item.espessuraMm * escalaX);
             pintor.drawLine(area.topLeft(), item.mm.width() > 0 ? area.topRight() : area.bottomLeft());
             break;
-        }
         case TipoItem::Figura:
             pintor.drawImage(area, item.figura);
             break;
         case TipoItem::Rotulo:
         case TipoItem::Dado:
-        case TipoItem::Pagina:
-            pintor.setFont(FonteQt(item.fonte));
-            pintor.setPen(item.cor);
-            // Amounts are laid out to fit their box; rounding of the
-            // device's metrics must not clip a last pixel of them.
-            pintor.drawText(area, int(Alinha(item.alinhamento) | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine),
-                            item.texto);
+        case TipoItem::Pagina: {
+            if (!fonte || !(*fonte == item.fonte)) {
+                pintor.setFont(FonteQt(item.fonte));
+                metricas.emplace(pintor.font(), pintor.device());
+                fonte = &item.fonte;
+            }
+            defineCaneta(item.cor, 0);
+            // Amounts are sized at layout to fit their box; nothing is clipped here.
+            double x = area.left();
+            if (item.alinhamento != Alinhamento::Esquerda) {
+                const double sobra = area.width() - metricas->horizontalAdvance(item.texto);
+                x += item.alinhamento == Alinhamento::Centro ? sobra / 2 : sobra;
+            }
+            pintor.drawText(QPointF(x, area.top() + metricas->ascent()), item.texto);
             break;
+        }
         }
     }
     pintor.restore();

@@ -7,6 +7,7 @@
 #include "reports/motor/Layout.h"
 
 #include <QPageLayout>
+#include <functional>
 #include <vector>
 
 namespace qarpa::relatorio {
@@ -35,7 +36,11 @@ struct Documento {
     std::vector<ItemDesenhado> itens(const QString& nome) const;
 };
 
+// Told the number of pages laid out so far, after each page; it may throw to
+// stop the layout.
+using AndamentoPaginas = std::function<void(int paginas)>;
+
 // Lays the records out in two passes: pages first, then "page N of M".
-Documento MontaDocumento(const Layout& layout, const Dados& dados);
+Documento MontaDocumento(const Layout& layout, const Dados& dados, const AndamentoPaginas& andamento = {});
 
 }  // namespace qarpa::relatorio

@@ -86,6 +86,10 @@ struct Layout {
     std::optional<Banda> rodapeGrupo;
     std::optional<Banda> rodapePagina;
     std::optional<Banda> resumo;
+    // Placed under the last band of every page that the report continues on
+    // the next one (a table's closing rule); its height is not reserved, so
+    // it holds rules at its top only.
+    std::optional<Banda> fechoPagina;
     // The group field: a new run starts whenever its value changes. A run
     // is kept on one page when it fits on one.
     QString campoGrupo;

@@ -61,7 +61,8 @@ struct BandaMontada {
 
 class Montador {
 public:
-    Montador(const Layout& layout, const Dados& dados) : layout_(layout), dados_(dados) {
+    Montador(const Layout& layout, const Dados& dados, const AndamentoPaginas& andamento)
+        : layout_(layout), dados_(dados), andamento_(andamento) {
         const QPageSize papel(layout.papel);
         const QSizeF tamanho = papel.size(QPageSize::Millimeter);
         alturaPapel_ = layout.orientacao == QPageLayout::Landscape ? tamanho.width() : tamanho.height();
@@ -114,10 +115,7 @@ private:
             if (terminaGrupo(registro)) break;
         }
         if (layout_.rodapeGrupo) altura += monta(*layout_.rodapeGrupo, registro).altura;
-        if (y_ + altura > topoRodape() && altura <= topoRodape() - topoCorpo_) {
-            fechaPagina();
-            novaPagina();
-        }
+        if (y_ + altura > topoRodape() && altura <= topoRodape() - topoCorpo_) quebraPagina();
     }
 
     void coloca(const std::optional<Banda>& banda, int registro) {
@@ -125,10 +123,7 @@ private:
     }
     void coloca(const Banda& banda, int registro) {
         BandaMontada montada = monta(banda, registro);
-        if (y_ + montada.altura > topoRodape() && y_ > topoCorpo_) {
-            fechaPagina();
-            novaPagina();
-        }
+        if (y_ + montada.altura > topoRodape() && y_ > topoCorpo_) quebraPagina();
         const double altura = montada.altura;
         poe(std::move(montada), y_);
         y_ += altura;
@@ -157,10 +152,18 @@ private:
         topoCorpo_ = y_;
     }
 
+    // The report goes on on the next page.
+    void quebraPagina() {
+        if (layout_.fechoPagina) poe(monta(*layout_.fechoPagina, 0), y_);
+        fechaPagina();
+        novaPagina();
+    }
+
     void fechaPagina() {
         if (layout_.rodapePagina) poe(monta(*layout_.rodapePagina, 0), topoRodape());
         documento_.paginas.push_back(std::move(atual_));
         atual_ = Pagina();
+        if (andamento_) andamento_(int(documento_.paginas.size()));
     }
 
     void semDados() {
@@ -253,6 +256,7 @@ private:
 
     const Layout& layout_;
     const Dados& dados_;
+    const AndamentoPaginas& andamento_;
     Documento documento_;
     Pagina atual_;
     double alturaPapel_ = 0;
@@ -262,8 +266,8 @@ private:
 
 }  // namespace
 
-Documento MontaDocumento(const Layout& layout, const Dados& dados) {
-    return Montador(layout, dados).monta();
+Documento MontaDocumento(const Layout& layout, const Dados& dados, const AndamentoPaginas& andamento) {
+    return Montador(layout, dados, andamento).monta();
 }
 
 }  // namespace qarpa::relatorio

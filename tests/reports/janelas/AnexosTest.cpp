@@ -2,15 +2,21 @@
 // object names with a scripted dialog seam: initial state, the check marks
 // and the entity group per item, the entity number field, the report
 // period handed to the report window, the preview, and the runs that stop
-// before it (validation, database error); the map and transfers windows
-// with the entity choice.
+// before it (validation, database error, a cancel during the computation);
+// the map and transfers windows with the entity choice; the preview of many
+// pages (drawn as they come into view, navigation, zoom, the save actions)
+// and printing on a printer set to portrait.
 #include "app/TFrmPrincipalPA8.h"
 #include "config/AmbienteConfig.h"
 #include "data/BaseDados.h"
 #include "data/ConsultasErroBanco.h"
 #include "fixtures/BancosTeste.h"
 #include "fixtures/ExecutaSqlTeste.h"
+#include "reports/calculo/ExecucaoRREO07.h"
+#include "reports/janelas/ImpressaoRelatorio.h"
 #include "reports/janelas/PreviaRelatorio.h"
+#include "reports/janelas/VistaPaginas.h"
+#include "reports/layouts/LayoutRREO07.h"
 #include "reports/janelas/TFrmAnexos.h"
 #include "reports/janelas/TFrmRREO07.h"
 #include "ui/DialogosRoteirizados.h"
@@ -27,10 +33,16 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPrintPreviewWidget>
+#include <QCursor>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPrinter>
+#include <QProcess>
+#include <QScrollBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -122,6 +134,10 @@ private slots:
     void mapaERepassesNaPreviaComAEscolhaDeEntidade();
     void entidadeSemNumeroOuErroDoBancoAntesDaPrevia();
     void btnAnexosAbreJanelasFilhas();
+    void focoNaListaNaoMarcaNadaEAListaNaoPula();
+    void cancelaDuranteOCalculo();
+    void previaDeMuitasPaginas();
+    void impressaoEmRetratoSaiNaPaginaDoRelatorio();
 };
 
 void AnexosTest::estadoInicial() {
@@ -275,6 +291,8 @@ void AnexosTest::previaDoAnexo7() {
         periodo = previa.documento().itens("PERI").front().texto;
         legendas = previa.documento().itens("cli1").front().texto;
         previa.SalvaPdf(pdf);
+        a.dialogos.proximoArquivo(a.raiz.filePath("anexo7"));
+        previa.findChild<QAction*>("acaoSalvarPlanilha")->trigger();
     }));
     QVERIFY(imprimirDesligado);
     QVERIFY(a.componente<QPushButton>("BtnImprimir")->isEnabled());
@@ -287,6 +305,12 @@ void AnexosTest::previaDoAnexo7() {
     QCOMPARE(periodo, QString::fromUtf8("PERIODO: 01/01/2016  até  31/03/2016"));
     QCOMPARE(legendas, QString::fromUtf8("MUNICÍPIO DE VÁRZEA ALEGRE"));
     QVERIFY(QFileInfo(pdf).size() > 1000);
+    // The table of the same computation as a spreadsheet.
+    QFile planilha(a.raiz.filePath("anexo7.csv"));
+    QVERIFY(planilha.open(QIODevice::ReadOnly));
+    const QByteArray csv = planilha.readAll();
+    QVERIFY(csv.startsWith("\xEF\xBB\xBF" + TituloRREO07.toUtf8()));
+    QVERIFY(csv.contains("\r\nTotal;"));
     // The entries outside every line were told before the preview.
     QCOMPARE(a.dialogos.caixas.size(), size_t(1));
     QCOMPARE(a.dialogos.caixas[0].titulo, QString::fromUtf8("Atenção"));
@@ -328,11 +352,16 @@ void AnexosTest::mapaERepassesNaPreviaComAEscolhaDeEntidade() {
     QVERIFY(a.imprime([&](PreviaRelatorio& previa) {
         auto* janela = qobject_cast<JanelaRelatorio*>(previa.parentWidget());
         legenda = janela->objectName() + " " + janela->windowTitle() + " " + janela->DT1 + " " + janela->DT2;
-        larguraDaPagina = previa.findChild<QPrintPreviewWidget*>()->zoomMode() == QPrintPreviewWidget::FitToWidth;
+        larguraDaPagina = previa.vista().ajustandoLargura();
         maximizada = previa.windowState() & Qt::WindowMaximized;
         titulo = previa.documento().itens("Tit3").front().texto;
         nome = previa.documento().itens("NOME_ENTIDADE").front().texto;
+        a.dialogos.proximoArquivo(a.raiz.filePath("leis"));
+        previa.findChild<QAction*>("acaoSalvarPlanilha")->trigger();
     }));
+    QFile planilha(a.raiz.filePath("leis.csv"));
+    QVERIFY(planilha.open(QIODevice::ReadOnly));
+    QVERIFY(planilha.readAll().contains("\r\nDecreto;"));
     QCOMPARE(legenda, QStringLiteral("FrmRelMapaLeisDecretos Leis e Decretos 01.01.2016 31.12.2016"));
     QVERIFY(larguraDaPagina);
     QVERIFY(maximizada);
@@ -392,10 +421,198 @@ void AnexosTest::btnAnexosAbreJanelasFilhas() {
         QVERIFY(qobject_cast<TFrmAnexos*>(filho->widget()));
         QVERIFY(filho->isMaximized());
     }
-    // "Fechar" closes and frees the window.
+    // "Fechar" closes and frees the window with its frame; so does Esc.
     QPointer<QWidget> anexos = filhos.first()->widget();
+    QCOMPARE(anexos->findChild<QPushButton*>("BtnFechar")->text(), QStringLiteral("&Fechar"));
+    QCOMPARE(anexos->findChild<QPushButton*>("BtnImprimir")->text(), QStringLiteral("&Imprimir"));
     anexos->findChild<QPushButton*>("BtnFechar")->click();
     QTRY_VERIFY(!anexos);
+    QTRY_COMPARE(principal.areaMdi()->subWindowList().size(), 1);
+    QPointer<QWidget> outra = principal.areaMdi()->subWindowList().front()->widget();
+    outra->findChild<QListWidget*>("CheckAnexos")->setFocus();
+    QTest::keyClick(outra->findChild<QListWidget*>("CheckAnexos"), Qt::Key_Escape);
+    QTRY_VERIFY(!outra);
+    QTRY_VERIFY(principal.areaMdi()->subWindowList().isEmpty());
+}
+
+void AnexosTest::focoNaListaNaoMarcaNadaEAListaNaoPula() {
+    Ambiente a;
+    QListWidget* lista = a.componente<QListWidget>("CheckAnexos");
+    a.janela->activateWindow();
+    lista->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(lista->hasFocus());
+    QCOMPARE(a.marcas(), (QList<Qt::CheckState>{Qt::Unchecked, Qt::Unchecked, Qt::Unchecked}));
+
+    // Checking the map shows the entity group; the items stay where the mouse aims.
+    const QPoint antes = lista->mapTo(a.janela.get(), lista->visualItemRect(lista->item(1)).center());
+    a.clicaItem(0);
+    QVERIFY(a.componente<QGroupBox>("RgEntidade")->isVisible());
+    QCOMPARE(lista->mapTo(a.janela.get(), lista->visualItemRect(lista->item(1)).center()), antes);
+    a.clicaItem(1);
+    QCOMPARE(a.marcas(), (QList<Qt::CheckState>{Qt::Unchecked, Qt::Checked, Qt::Unchecked}));
+    QCOMPARE(lista->mapTo(a.janela.get(), lista->visualItemRect(lista->item(1)).center()), antes);
+    // The keyboard selects and checks too.
+    QTest::keyClick(lista, Qt::Key_Down);
+    QCOMPARE(a.marcas(), (QList<Qt::CheckState>{Qt::Unchecked, Qt::Unchecked, Qt::Checked}));
+}
+
+void AnexosTest::cancelaDuranteOCalculo() {
+    Ambiente a;
+    // Payables still to pay that take the engine a long while: the cancel must interrupt it.
+    ExecutaSqlTeste(a.bancos.host, "SET TERM ^;\n"
+                                   "ALTER PROCEDURE CALCULA_APAGAR (DATA DATE) RETURNS (PKEMP INTEGER, APAGAR NUMERIC(18,2)) AS\n"
+                                   "DECLARE N BIGINT;\n"
+                                   "BEGIN\n"
+                                   "  SELECT COUNT(*) FROM RDB$FIELDS A, RDB$FIELDS B, RDB$FIELDS C, RDB$FIELDS D INTO :N;\n"
+                                   "  PKEMP = 0; APAGAR = N; SUSPEND;\n"
+                                   "END^\n"
+                                   "SET TERM ;^\n"
+                                   "COMMIT;");
+    a.clicaItem(2);
+    int batidas = 0;
+    QTimer relogio;
+    QObject::connect(&relogio, &QTimer::timeout, [&batidas] { ++batidas; });
+    relogio.start(10);
+    QString etapa;
+    bool ocupada = false;
+    QElapsedTimer desdeOCancelamento;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (!FrmRREO07 || desdeOCancelamento.isValid()) return;
+        const QString texto = FrmRREO07->findChild<QLabel*>("LblEtapa")->text();
+        if (!texto.contains(QStringLiteral("somando"))) return;
+        // Well into the value queries.
+        if (batidas < 30) return;
+        etapa = texto;
+        ocupada = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor;
+        desdeOCancelamento.start();
+        QTest::mouseClick(FrmRREO07->findChild<QPushButton*>("BtnCancelar"), Qt::LeftButton);
+    });
+    vigia.start(20);
+    QVERIFY(!a.imprime());
+    const qint64 cancelamento = desdeOCancelamento.elapsed();
+    QVERIFY(desdeOCancelamento.isValid());
+    QVERIFY2(cancelamento < 500, qPrintable(QString::number(cancelamento)));
+    // The window's thread went on with its events meanwhile.
+    QVERIFY(batidas >= 30);
+    QVERIFY(etapa.startsWith(QString::fromUtf8("Calculando Relatório do Anexo 07")));
+    QVERIFY(ocupada);
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(a.dialogos.caixas.empty());
+    QVERIFY(!FrmRREO07);
+    QVERIFY(a.componente<QPushButton>("BtnImprimir")->isEnabled());
+    QCOMPARE(QDir(a.raiz.path()).entryList({"*.pdf"}, QDir::Files), QStringList());
+}
+
+namespace {
+
+// Annex 7 with many power lines: some forty pages.
+relatorio::Documento DocumentoLongo() {
+    std::vector<LinhaRREO07> linhas;
+    for (int i = 0; i < 2000; ++i) {
+        LinhaRREO07 linha;
+        linha.GRUPO = 1 + i % 2;
+        linha.ORGAO = QString::number(i);
+        linha.NOME = QStringLiteral("LINHA %1").arg(i);
+        linha.valores[RP_ANT] = Decimal::Converte(QString::number(i));
+        linhas.push_back(linha);
+    }
+    return DocumentoRREO07({QStringLiteral("MUNICÍPIO"), QStringLiteral("PERIODO"), QStringLiteral("2015")}, linhas);
+}
+
+}  // namespace
+
+void AnexosTest::previaDeMuitasPaginas() {
+    DialogosRoteirizados dialogos;
+    PreviaRelatorio previa(DocumentoLongo(), ZoomPreviaRREO07, QStringLiteral("Longo"), dialogos);
+    const int paginas = int(previa.documento().paginas.size());
+    QVERIFY(paginas > 20);
+    previa.resize(1200, 900);
+    previa.show();
+    VistaPaginas& vista = previa.vista();
+    QTRY_VERIFY(!vista.desenhos().empty());
+    // Page 1 at once, at the report's zoom and from its top; the later pages not yet.
+    QCOMPARE(vista.desenhos().front(), 0);
+    QVERIFY(vista.desenhos().size() <= 3);
+    QCOMPARE(vista.verticalScrollBar()->value(), 0);
+    QCOMPARE(previa.zoom(), 0.95);
+    QCOMPARE(previa.findChild<QComboBox*>("CbZoom")->currentText(), QStringLiteral("95 %"));
+    QCOMPARE(previa.findChild<QLineEdit*>("EdtPagina")->text(), QStringLiteral("1"));
+    QCOMPARE(previa.findChild<QLabel*>("LblPaginas")->text().trimmed(), QStringLiteral("de %1").arg(paginas));
+
+    previa.findChild<QAction*>("acaoUltimaPagina")->trigger();
+    QTRY_COMPARE(vista.desenhos().back(), paginas - 1);
+    QCOMPARE(previa.findChild<QLineEdit*>("EdtPagina")->text(), QString::number(paginas));
+    QVERIFY(vista.desenhos().size() <= 6);
+
+    // A zoom redraws only what is in view, and stays on the page.
+    const size_t antes = vista.desenhos().size();
+    QComboBox* zoom = previa.findChild<QComboBox*>("CbZoom");
+    zoom->setEditText(QStringLiteral("200 %"));
+    QTest::keyClick(zoom, Qt::Key_Return);
+    QCOMPARE(previa.zoom(), 2.0);
+    QTRY_VERIFY(vista.desenhos().size() > antes);
+    QVERIFY(vista.desenhos().size() - antes <= 2);
+    QCOMPARE(vista.desenhos().back(), paginas - 1);
+    QCOMPARE(previa.findChild<QLineEdit*>("EdtPagina")->text(), QString::number(paginas));
+    previa.findChild<QAction*>("acaoLarguraPagina")->trigger();
+    QVERIFY(vista.ajustandoLargura());
+    QVERIFY(previa.zoom() < 2.0);
+    QVERIFY(zoom->currentText().endsWith(QStringLiteral(" %")));
+
+    // Typing a page number goes there.
+    QLineEdit* pagina = previa.findChild<QLineEdit*>("EdtPagina");
+    pagina->setText(QStringLiteral("3"));
+    QTest::keyClick(pagina, Qt::Key_Return);
+    QCOMPARE(vista.paginaAtual(), 2);
+
+    // "Salvar PDF…" through the dialog seam; a cancel writes nothing.
+    QTemporaryDir pasta;
+    dialogos.proximoArquivo(pasta.filePath("longo"));
+    previa.findChild<QAction*>("acaoSalvarPdf")->trigger();
+    QVERIFY(QFileInfo(pasta.filePath("longo.pdf")).size() > 1000);
+    dialogos.proximoArquivo(std::nullopt);
+    previa.findChild<QAction*>("acaoSalvarPdf")->trigger();
+    QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), QStringList{"longo.pdf"});
+
+    // "Salvar planilha…" only once the report window gives what writes it.
+    QAction* planilha = previa.findChild<QAction*>("acaoSalvarPlanilha");
+    QVERIFY(!planilha->isVisible());
+    QStringList pedidos;
+    previa.defineSalvarPlanilha([&pedidos](const QString& arquivo) { pedidos << arquivo; });
+    QVERIFY(planilha->isVisible());
+    dialogos.proximoArquivo(pasta.filePath("tabela"));
+    planilha->trigger();
+    QCOMPARE(pedidos, QStringList{pasta.filePath("tabela.csv")});
+    QCOMPARE(dialogos.sugeridos.back(), QDir::home().filePath("Longo.csv"));
+    QVERIFY(dialogos.inesperados.isEmpty());
+}
+
+void AnexosTest::impressaoEmRetratoSaiNaPaginaDoRelatorio() {
+    Ambiente a;
+    const RelatorioRREO07 relatorio = ExecutaRREO07(*a.dm, {"01.01.2016", "31.03.2016"});
+    const relatorio::Documento documento = DocumentoRREO07(relatorio.legendas, relatorio.calculo.linhas);
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setOutputFileName(a.raiz.filePath("impresso.pdf"));
+    impressora.setPageOrientation(QPageLayout::Portrait);
+    QVERIFY(!ImprimeDocumento(impressora, documento));
+
+    QProcess info;
+    info.start("pdfinfo", {a.raiz.filePath("impresso.pdf")});
+    QVERIFY(info.waitForFinished());
+    const QString pagina = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(pagina.contains(QRegularExpression("Page size:\\s+842 x 595 ")), qPrintable(pagina));
+    QProcess texto;
+    texto.start("pdftotext", {"-layout", a.raiz.filePath("impresso.pdf"), "-"});
+    QVERIFY(texto.waitForFinished());
+    const QString lido = QString::fromUtf8(texto.readAllStandardOutput());
+    // Both blocks, to the last column of the second.
+    QVERIFY(lido.contains(QString::fromUtf8("RESTOS A PAGAR PROCESSADOS")));
+    QVERIFY(lido.contains(QString::fromUtf8("RESTOS A PAGAR NÃO PROCESSADOS")));
+    QCOMPARE(lido.count(QStringLiteral("A Pagar")), 2);
+    const QString totalIII = lido.split('\n').filter(QStringLiteral("TOTAL (III)")).value(0);
+    QCOMPARE(totalIII.simplified().split(' ').size(), 4 + 10);
 }
 
 QTEST_MAIN(AnexosTest)
