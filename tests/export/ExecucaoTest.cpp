@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QTemporaryDir>
 #include <chrono>
@@ -374,6 +375,13 @@ TEST_F(Execucao, AJournalLongerThanAWriteBlockAndASpillStretchComesOutWholeAndIn
     }
     const QList<qint64> numeros = SequenciasContabeis(linhas);
     EXPECT_EQ(numeros.size(), antes << dobras);
+    // Each journal line is there as many times as it was doubled: none read
+    // back from the wrong place. The numbers are set aside.
+    QHash<QString, qint64> vezes;
+    for (const QString& linha : linhas)
+        if (linha.startsWith("100")) ++vezes[linha.left(3) + linha.mid(13, 12) + linha.mid(35)];
+    for (auto vez = vezes.cbegin(); vez != vezes.cend(); ++vez)
+        EXPECT_EQ(vez.value() % (qint64(1) << dobras), 0) << vez.key().left(200).toStdString();
     for (qsizetype i = 0; i < numeros.size(); ++i) ASSERT_EQ(numeros[i], i + 1) << "record 100 number " << i + 1;
 }
 

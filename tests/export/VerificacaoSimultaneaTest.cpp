@@ -111,12 +111,13 @@ TEST(VerificacaoSimultanea, TheLastPieceWrittenAfterTheReaderCaughtUpIsCheckedWh
     const QByteArray inicio = original.left(14 * TamanhoComFim);  // 000, 010 and 020
     const QByteArray diarios = original.mid(14 * TamanhoComFim, (linhas - 15) * TamanhoComFim);
     QByteArray bytes = inicio;
-    while (bytes.size() < (4 << 20)) bytes += diarios;
+    while (bytes.size() < (12 << 20)) bytes += diarios;
     bytes += original.right(TamanhoComFim);  // 999
     bytes[bytes.size() - 3 * TamanhoComFim + 60] = '\x81';
     bytes.chop(2);
-    const qsizetype ultimoPedaco = (2 << 20) + TamanhoComFim / 2;
-    ASSERT_GT(ultimoPedaco, 1 << 20);
+    // Many reader blocks: the reader cannot have read them all before the
+    // end is announced.
+    const qsizetype ultimoPedaco = (8 << 20) + TamanhoComFim / 2;
 
     QTemporaryDir pasta;
     const QString caminho = pasta.filePath(QStringLiteral("1QUADRIMESTRE.TXT.tmp-1"));
