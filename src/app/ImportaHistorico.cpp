@@ -1,16 +1,24 @@
 #include "app/ImportaHistorico.h"
 
-#include "ui/TfrmAguardeVista.h"
+#include "common/Excecoes.h"
 #include "config/RetornaCaminho.h"
 #include "data/dataset/PacoteXml.h"
+#include "data/firebird/Comando.h"
+#include "data/firebird/Erros.h"
+#include "ui/TfrmAguardeVista.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <memory>
 
 namespace qarpa {
 
 namespace {
+
+// How often the import shows its progress and asks about a cancel: often
+// enough for a cancel to take effect at once, seldom enough to cost nothing.
+constexpr qint64 IntervaloAcompanhamentoMs = 100;
 
 bool HistoricoPadraoPresente(TDM& dm) {
     dm.CdsAux.Close();
@@ -22,7 +30,59 @@ bool HistoricoPadraoPresente(TDM& dm) {
     return presente;
 }
 
+// The column of the file by name, without regard to case, as the dataset finds it.
+size_t Coluna(const std::vector<DefCampo>& campos, const QString& nome) {
+    for (size_t i = 0; i < campos.size(); ++i)
+        if (campos[i].nome.compare(nome, Qt::CaseInsensitive) == 0) return i;
+    throw ErroDataset(QStringLiteral("Field '%1' not found").arg(nome));
+}
+
+// The database refused the row for its values (a repeated code, a text too
+// long): an integrity or data exception, not a fault of the connection.
+bool RecusadaPeloBanco(const fb::ErroFirebird& erro) {
+    return erro.sqlState().startsWith(QLatin1String("23")) || erro.sqlState().startsWith(QLatin1String("22"));
+}
+
 }  // namespace
+
+ResultadoImportacao ImportaArquivoHistorico(TDM& dm, const QString& arquivo, const AcompanhamentoImportacao& acompanha) {
+    ResultadoImportacao resultado;
+    const qint64 tamanho = QFileInfo(arquivo).size();
+    dm.Conexao.Open();
+    fb::Transacao transacao(dm.Conexao.anexo(), fb::ModoTransacao::Escrita, {.semRegistroDesfazer = true});
+    fb::Comando(transacao, QStringLiteral("DELETE FROM DESHIS WHERE HISTO >= 11000")).executa();
+    fb::Comando insere(transacao, QStringLiteral("INSERT INTO DESHIS (HISTO, PRODU) VALUES (?, ?)"));
+
+    struct Interrompida {};
+    QElapsedTimer desdeAcompanhamento;
+    desdeAcompanhamento.start();
+    try {
+        PercorreArquivoXml(arquivo, [&](const std::vector<DefCampo>& campos, Valores&& valores, qint64 lidos) {
+            const QString codigo = valores[Coluna(campos, QStringLiteral("CODIGO"))].value_or(QString()).trimmed();
+            if (codigo.isEmpty()) throw ErroDataset(QStringLiteral("Field 'HISTO' must have a value"));
+            try {
+                insere.executa({codigo, std::move(valores[Coluna(campos, QStringLiteral("DESCRICAO"))])});
+                ++resultado.importados;
+            } catch (const fb::ErroFirebird& erro) {
+                if (!RecusadaPeloBanco(erro)) throw;
+                resultado.recusados << codigo;
+            }
+            if (desdeAcompanhamento.elapsed() < IntervaloAcompanhamentoMs) return;
+            desdeAcompanhamento.restart();
+            acompanha.progresso(lidos, tamanho);
+            if (acompanha.cancelado()) throw Interrompida{};
+        });
+    } catch (const Interrompida&) {
+        transacao.rollback();
+        resultado = {};
+        resultado.cancelada = true;
+        return resultado;
+    }
+    acompanha.progresso(tamanho, tamanho);
+    insere.fecha();
+    transacao.commit();
+    return resultado;
+}
 
 void ImportaHistorico(TDM& dm, Dialogos& dialogos) {
     if (HistoricoPadraoPresente(dm)) return;
@@ -35,53 +95,27 @@ void ImportaHistorico(TDM& dm, Dialogos& dialogos) {
         return;
     }
 
-    QStringList recusados;
+    ResultadoImportacao resultado;
     {
         // Destroyed also when a step fails, before the error reaches the handler.
         const auto aguarde = std::make_unique<TfrmAguardeVista>();
+        aguarde->mostraProgresso(QString::fromUtf8("Importando os históricos padrão"));
         aguarde->show();
-
-        // The file is read before the table is touched, and the old codes go
-        // in the same transaction as the new ones: a file that fails to load
-        // leaves DESHIS as it was.
-        CarregaArquivoXml(dm.CdsXML, arquivo);
-        dm.CdsHisto.Close();
-        dm.CdsHisto.Open();
-        dm.IniciaTransacao();
-        try {
-            dm.SQL(QStringLiteral("DELETE FROM DESHIS WHERE HISTO >= 11000"));
-            for (dm.CdsXML.primeiro(); !dm.CdsXML.eof(); dm.CdsXML.proximo()) {
-                const QString codigo = dm.CdsXML.texto(QStringLiteral("CODIGO")).trimmed();
-                dm.CdsHisto.acrescenta();
-                dm.CdsHisto.setValor(QStringLiteral("HISTO"), codigo);
-                dm.CdsHisto.setValor(QStringLiteral("PRODU"), dm.CdsXML.texto(QStringLiteral("DESCRICAO")));
-                dm.CdsHisto.grava();
-                // Each apply writes only the new row: the rows written before
-                // leave the log at once (a failed import rolls the whole
-                // transaction back and reopens nothing from this log). A
-                // refused row leaves it too, and is reported once the import ends.
-                const bool recusado = dm.CdsHisto.ApplyUpdates() > 0;
-                dm.CdsHisto.MergeChangeLog();
-                if (recusado) {
-                    recusados << codigo;
-                    dm.CdsHisto.exclui();
-                }
-            }
-            dm.ConfirmaTransacao();
-        } catch (...) {
-            // Dropped unfinished, the transaction rolls back without masking
-            // the error with one of its own (the connection may be gone).
-            dm.Transacao.reset();
-            throw;
-        }
-        dm.CdsHisto.Close();
-        dm.CdsXML.fechar();
+        resultado = ImportaArquivoHistorico(
+            dm, arquivo,
+            {[&aguarde](qint64 lidos, qint64 tamanho) { aguarde->defineProgresso(lidos, tamanho); },
+             [&aguarde] { return aguarde->cancelamentoPedido(); }});
     }
-    if (!recusados.isEmpty())
+    if (resultado.cancelada)
+        dialogos.mensagem({QString::fromUtf8("Atenção"),
+                           QString::fromUtf8("Importação dos históricos padrão cancelada: a tabela DESHIS ficou como "
+                                             "estava. A importação será feita na próxima abertura do módulo."),
+                           Icone::Aviso, Dono::Aplicacao});
+    if (!resultado.recusados.isEmpty())
         dialogos.mensagem({QString::fromUtf8("Atenção"),
                            QString::fromUtf8("Históricos do arquivo \"QARPA_HISTO.XML\" recusados pelo banco de "
                                              "dados e não importados: ") +
-                               recusados.join(QStringLiteral(", ")),
+                               resultado.recusados.join(QStringLiteral(", ")),
                            Icone::Aviso, Dono::Aplicacao});
 }
 

@@ -8,6 +8,7 @@
 #include "registers/TFrmEntidade.h"
 #include "registers/TFrmMunic.h"
 #include "ui/ExecutaModal.h"
+#include "ui/TfrmAguardeVista.h"
 #include "ui/ajuda/JanelaGuia.h"
 #include "ui/ajuda/SecoesGuia.h"
 
@@ -363,6 +364,7 @@ void TFrmPrincipalPA8::abreEntidades(std::optional<int> entidade) {
 }
 
 void TFrmPrincipalPA8::Encerra() {
+    if (frmAguardeVista) frmAguardeVista->cancela();  // the history import at start
     for (QMdiSubWindow* filho : areaMdi_->subWindowList())
         if (EmExecucao(filho)) QMetaObject::invokeMethod(filho->widget(), "cancelaEFecha");
     close();

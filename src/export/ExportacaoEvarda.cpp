@@ -109,6 +109,10 @@ void ExportacaoEvarda::escreveArquivo() {
     Filtro = periodo.Filtro;
 
     MontaListaPessoas(*this);
+    // Held until the number reached is stored with the file in place.
+    dm.Conexao.Open();
+    fb::Transacao transacao = ReservaSequenciaContabil(dm.Conexao.anexo(), Referencia, Entidade, esperaSequencia,
+                                                       [this] { return observador.cancelamentoPedido(); });
     if (!periodo.anterior.isEmpty()) {
         const SequenciaGravada anterior = LeSequenciaContabil(dm, periodo.anterior, Entidade);
         if (!anterior.possivel)
@@ -132,8 +136,6 @@ void ExportacaoEvarda::escreveArquivo() {
     // The number is stored and the file put in place together: the earlier
     // file stays aside until the commit has succeeded and comes back when it
     // fails, so a failure of either leaves both as they were.
-    dm.Conexao.Open();
-    fb::Transacao transacao(dm.Conexao.anexo(), fb::ModoTransacao::Escrita);
     GravaSequenciaContabil(transacao, Referencia, Entidade, SequenciaContabil);
     Arquivo->poeNoLugar();
     try {

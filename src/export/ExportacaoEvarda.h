@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <chrono>
 #include <memory>
 
 namespace qarpa {
@@ -61,6 +62,9 @@ public:
     int Sequencia = 0;           // line sequence number of the file
     qint64 SequenciaContabil = 0;
     std::unique_ptr<ArquivoExportacao> Arquivo;
+    // How long a run waits for another one that holds the accounting
+    // sequence it continues before it is refused.
+    std::chrono::seconds esperaSequencia{10};
     // The record types bar: four parts, one more each time a status row closes.
     static constexpr int TotalTipos = 4;
     int tiposFeitos = 0;

@@ -87,7 +87,49 @@ constexpr int OrdemRegistro999 = 4;
 // What is read at once from a file being checked.
 constexpr qint64 BlocoLeitura = 4 << 20;
 
+// Of a line, only what a record holds and its CR are kept: the rest of a
+// longer line is counted, so memory stays flat whatever the input.
+constexpr qsizetype GuardadoPorLinha = TamanhoRegistro + 1;
+
 }  // namespace
+
+// One line as the checker sees it: its first bytes, its length up to the LF,
+// and its last two bytes (zero where the line is shorter).
+struct LinhaLida {
+    QByteArrayView inicio;
+    qint64 tamanho = 0;
+    char penultimo = 0;
+    char ultimo = 0;
+
+    static LinhaLida de(QByteArrayView bytes)
+    {
+        const qsizetype n = bytes.size();
+        return {bytes.first(std::min(n, GuardadoPorLinha)), n, n >= 2 ? bytes[n - 2] : char(0),
+                n >= 1 ? bytes[n - 1] : char(0)};
+    }
+};
+
+void LinhaIniciada::acrescenta(QByteArrayView bytes)
+{
+    if (inicio.size() < GuardadoPorLinha) inicio.append(bytes.first(std::min(bytes.size(), GuardadoPorLinha - inicio.size())));
+    tamanho += bytes.size();
+    if (bytes.size() >= 2) {
+        fim[0] = bytes[bytes.size() - 2];
+        fim[1] = bytes.back();
+    } else if (bytes.size() == 1) {
+        fim[0] = fim[1];
+        fim[1] = bytes.back();
+    }
+}
+
+LinhaLida LinhaIniciada::lida() const { return {inicio, tamanho, fim[0], fim[1]}; }
+
+void LinhaIniciada::limpa()
+{
+    inicio.clear();
+    tamanho = 0;
+    fim[0] = fim[1] = 0;
+}
 
 class Verificacao {
 public:
@@ -106,7 +148,7 @@ public:
         emite();
     }
 
-    void linha(QByteArrayView bytes, bool terminaEmLf);
+    void linha(const LinhaLida& lida, bool terminaEmLf);
     void termina();
 
     qint64 linhas() const { return linhas_; }
@@ -117,7 +159,7 @@ private:
     // The current line's record type, made text only for a problem.
     QString registro() const { return TextoVisivel(QByteArrayView(tipo_.data(), tamanhoTipo_)); }
     void verificaBytes(QByteArrayView conteudo, const VerificadorCampos* campos);
-    void verificaTamanho(QByteArrayView conteudo);
+    void verificaTamanho(qint64 tamanho, char ultimo, qint64 naoLidos);
     void verificaOrdem(int ordem);
     void verificaSequenciaContabil(QByteArrayView conteudo, bool completa);
     void emite();
@@ -145,20 +187,22 @@ ProblemaArquivo Verificacao::naColuna(qint64 coluna, const VerificadorCampos* ca
     return {linhas_, coluna, registro(), 0, {}, descricao};
 }
 
-void Verificacao::linha(QByteArrayView bytes, bool terminaEmLf)
+void Verificacao::linha(const LinhaLida& lida, bool terminaEmLf)
 {
     ++linhas_;
-    const bool cr = bytes.endsWith('\r');
-    const QByteArrayView conteudo = cr ? bytes.chopped(1) : bytes;
+    const bool cr = lida.ultimo == '\r';
+    const qint64 tamanho = lida.tamanho - (cr ? 1 : 0);  // the characters before the line end
+    // A line longer than a record is read up to the record's length.
+    const QByteArrayView conteudo = lida.inicio.first(std::min<qint64>(tamanho, TamanhoRegistro));
     tamanhoTipo_ = std::min<qsizetype>(3, conteudo.size());
     std::copy_n(conteudo.data(), tamanhoTipo_, tipo_.data());
     if (!(cr && terminaEmLf))
-        paraLinha_(naColuna(conteudo.size() + 1, nullptr, QStringLiteral("a linha não termina com CR LF")));
+        paraLinha_(naColuna(tamanho + 1, nullptr, QStringLiteral("a linha não termina com CR LF")));
 
     // Fields are checked only where a line has the record's length: in any
     // other line they would be read at shifted places.
-    const int ordem = OrdemDoTipo(conteudo.first(std::min<qsizetype>(3, conteudo.size())));
-    const bool completa = conteudo.size() == TamanhoRegistro;
+    const int ordem = OrdemDoTipo(conteudo.first(tamanhoTipo_));
+    const bool completa = tamanho == TamanhoRegistro;
     const VerificadorCampos* campos = nullptr;
     if (completa && ordem == 0)
         campos = &VerificaRegistro000(conteudo, linhas_, periodo_, paraLinha_);
@@ -166,7 +210,8 @@ void Verificacao::linha(QByteArrayView bytes, bool terminaEmLf)
         campos = VerificadorDoTipo(ordem);
 
     verificaBytes(conteudo, campos);
-    verificaTamanho(conteudo);
+    const char ultimo = tamanho == 0 ? char(0) : cr ? lida.penultimo : lida.ultimo;
+    verificaTamanho(tamanho, ultimo, tamanho - conteudo.size());
     verificaOrdem(ordem);
     if (campos) campos->verifica(conteudo, linhas_, paraLinha_);
     if (ordem == OrdemRegistro100) verificaSequenciaContabil(conteudo, completa);
@@ -197,14 +242,15 @@ void Verificacao::verificaBytes(QByteArrayView conteudo, const VerificadorCampos
                                 .arg(achados - BytesListadosPorLinha)));
 }
 
-void Verificacao::verificaTamanho(QByteArrayView conteudo)
+void Verificacao::verificaTamanho(qint64 tamanho, char ultimo, qint64 naoLidos)
 {
-    if (conteudo.size() == TamanhoRegistro) return;  // its "*" is a field of the layout
-    paraLinha_(naColuna(std::min<qsizetype>(conteudo.size(), TamanhoRegistro) + 1, nullptr,
-                        QStringLiteral("linha de %1 caracteres em vez de %2").arg(conteudo.size()).arg(TamanhoRegistro)));
-    if (!conteudo.endsWith('*'))
-        paraLinha_(naColuna(std::max<qsizetype>(conteudo.size(), 1), nullptr,
-                            QStringLiteral("a linha não termina com \"*\"")));
+    if (tamanho == TamanhoRegistro) return;  // its "*" is a field of the layout
+    QString descricao = QStringLiteral("linha de %1 caracteres em vez de %2").arg(tamanho).arg(TamanhoRegistro);
+    if (naoLidos > 0)
+        descricao += QStringLiteral("; os %1 caracteres depois da coluna %2 só foram contados").arg(naoLidos).arg(TamanhoRegistro);
+    paraLinha_(naColuna(std::min<qint64>(tamanho, TamanhoRegistro) + 1, nullptr, descricao));
+    if (ultimo != '*')
+        paraLinha_(naColuna(std::max<qint64>(tamanho, 1), nullptr, QStringLiteral("a linha não termina com \"*\"")));
 }
 
 void Verificacao::verificaOrdem(int ordem)
@@ -291,21 +337,24 @@ void VerificacaoEmPartes::acrescenta(QByteArrayView bytes)
         const void* lf = std::memchr(bytes.data() + inicio, '\n', std::size_t(bytes.size() - inicio));
         if (!lf) break;
         const qsizetype fim = static_cast<const char*>(lf) - bytes.data();
-        if (resto_.isEmpty()) {
-            verificacao_->linha(bytes.sliced(inicio, fim - inicio), true);
+        if (resto_.tamanho == 0) {
+            verificacao_->linha(LinhaLida::de(bytes.sliced(inicio, fim - inicio)), true);
         } else {
-            resto_.append(bytes.sliced(inicio, fim - inicio));
-            verificacao_->linha(resto_, true);
-            resto_.clear();
+            resto_.acrescenta(bytes.sliced(inicio, fim - inicio));
+            verificacao_->linha(resto_.lida(), true);
+            resto_.limpa();
         }
         inicio = fim + 1;
     }
-    resto_.append(bytes.sliced(inicio));
+    resto_.acrescenta(bytes.sliced(inicio));
 }
 
 ResultadoVerificacao VerificacaoEmPartes::termina()
 {
-    if (!resto_.isEmpty()) verificacao_->linha(std::exchange(resto_, QByteArray()), false);
+    if (resto_.tamanho > 0) {
+        verificacao_->linha(resto_.lida(), false);
+        resto_.limpa();
+    }
     verificacao_->termina();
     ResultadoVerificacao resultado;
     resultado.lido = true;
@@ -321,6 +370,11 @@ ResultadoVerificacao VerificaArquivoExportacao(const QString& caminho, const QSt
     const QFileInfo info(caminho);
     if (info.isDir()) {
         resultado.erroLeitura = QStringLiteral("é uma pasta");
+        return resultado;
+    }
+    // A device or a FIFO may never end (/dev/zero) or never open.
+    if (info.exists() && !info.isFile()) {
+        resultado.erroLeitura = QStringLiteral("não é um arquivo comum (dispositivo, FIFO ou soquete)");
         return resultado;
     }
     QFile arquivo(caminho);

@@ -20,6 +20,19 @@ struct ResultadoVerificacao {
 };
 
 class Verificacao;
+struct LinhaLida;
+
+// A line begun in an earlier piece: its first bytes up to what a record and
+// its CR take, its length so far and its last two bytes.
+struct LinhaIniciada {
+    QByteArray inicio;
+    qint64 tamanho = 0;
+    char fim[2] = {0, 0};
+
+    void acrescenta(QByteArrayView bytes);
+    LinhaLida lida() const;
+    void limpa();
+};
 
 // The same check on a file handed over in pieces as it is read or written;
 // a line may be split anywhere between two pieces.
@@ -39,7 +52,7 @@ public:
 
 private:
     std::unique_ptr<Verificacao> verificacao_;
-    QByteArray resto_;  // a line begun in an earlier piece
+    LinhaIniciada resto_;
 };
 
 // Checks the file at `caminho`. `referencia` is the period code the file is

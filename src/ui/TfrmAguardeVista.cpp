@@ -3,10 +3,13 @@
 #include "ui/TextoTela.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace qarpa {
 
@@ -46,6 +49,26 @@ TfrmAguardeVista::~TfrmAguardeVista() {
 }
 
 void TfrmAguardeVista::defineCaption(const QString& texto) { lblCaption->setText(TextoTela(texto)); }
+
+void TfrmAguardeVista::mostraProgresso(const QString& texto) {
+    Lmens1->setText(texto);
+    PROGRESS->setRange(0, 1000);
+    PROGRESS->setValue(0);
+    PROGRESS->show();
+    auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    cancelar->setObjectName(QStringLiteral("btnCancelar"));
+    cancelar->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(cancelar, &QPushButton::clicked, this, &TfrmAguardeVista::cancela);
+    layout()->addWidget(cancelar);
+    layout()->setAlignment(cancelar, Qt::AlignHCenter);
+    setFixedSize(400, 150);
+    setWindowModality(Qt::ApplicationModal);
+}
+
+void TfrmAguardeVista::defineProgresso(qint64 feito, qint64 total) {
+    PROGRESS->setValue(total > 0 ? int(std::min(feito, total) * 1000 / total) : 0);
+    QCoreApplication::processEvents();
+}
 
 void TfrmAguardeVista::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);

@@ -17,6 +17,16 @@ public:
     // The caption text; CR breaks lines.
     void defineCaption(const QString& texto);
 
+    // For work that shows how far it got and may be stopped: the bar, the
+    // text under the caption and a cancel button (also Esc) appear, and the
+    // window blocks the others while it lets pending events run.
+    void mostraProgresso(const QString& texto);
+    // Moves the bar and lets pending events run (a click on the cancel).
+    void defineProgresso(qint64 feito, qint64 total);
+    bool cancelamentoPedido() const { return cancelamentoPedido_; }
+    // Asks the work to stop, as the cancel button does.
+    void cancela() { cancelamentoPedido_ = true; }
+
     QLabel* lblCaption;
     QLabel* Lmens1;
     QProgressBar* PROGRESS;
@@ -28,6 +38,7 @@ protected:
 private:
     void restauraCursor();
     bool cursorTrocado_ = false;
+    bool cancelamentoPedido_ = false;
 };
 
 // The instance while it exists; null otherwise.

@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QDateTime>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTreeWidget>
@@ -173,6 +174,53 @@ private slots:
         QVERIFY(!modulo.dm->Transacao);
         QCOMPARE(modulo.consulta(QStringLiteral("SELECT CAST(LIST(HISTO) AS VARCHAR(100)) FROM DESHIS WHERE HISTO >= 11000")),
                  QStringLiteral("11500"));
+    }
+
+    // A long import shows how far it got; its cancel button, or a termination
+    // signal, stops it at once and leaves DESHIS as it was.
+    void historyImportShowsProgressAndStopsAtOnce_data() {
+        QTest::addColumn<bool>("porSinal");
+        QTest::newRow("cancel button") << false;
+        QTest::newRow("termination signal") << true;
+    }
+
+    void historyImportShowsProgressAndStopsAtOnce() {
+        QFETCH(bool, porSinal);
+        ModuloTeste modulo;
+        QByteArray linhas;
+        for (int codigo = 11000; codigo < 311000; ++codigo)
+            linhas += QStringLiteral("<ROW CODIGO=\"%1\" DESCRICAO=\"Histórico %1\"/>").arg(codigo).toUtf8();
+        EscreveHistoricos(modulo.bancos.tabdef + "QARPA_HISTO.XML", linhas + "</ROWDATA></DATAPACKET>");
+        modulo.dm->SQL(QStringLiteral("INSERT INTO DESHIS (HISTO, PRODU) VALUES (11500, 'velho')"));
+
+        int progresso = 0;
+        QElapsedTimer desdeParada;
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            if (!frmAguardeVista || desdeParada.isValid()) return;
+            const auto* barra = frmAguardeVista->findChild<QProgressBar*>(QStringLiteral("PROGRESS"));
+            if (!barra->isVisible() || barra->value() <= 0) return;
+            progresso = barra->value();
+            desdeParada.start();
+            if (porSinal)
+                modulo.janela().Encerra();
+            else
+                Clica(*frmAguardeVista, "btnCancelar");
+        });
+        vigia.start(10);
+        TFrmPrincipalPA8& janela = modulo.inicia();
+        const qint64 ateTerminar = desdeParada.isValid() ? desdeParada.elapsed() : -1;
+        vigia.stop();
+
+        QVERIFY(progresso > 0 && progresso < 1000);
+        QVERIFY2(ateTerminar >= 0 && ateTerminar < 1000, QByteArray::number(ateTerminar));
+        QVERIFY(!frmAguardeVista);
+        QCOMPARE(modulo.consulta(QStringLiteral("SELECT CAST(LIST(HISTO) AS VARCHAR(100)) FROM DESHIS WHERE HISTO >= 11000")),
+                 QStringLiteral("11500"));
+        QCOMPARE(modulo.dialogos.textos(),
+                 QStringList{QString::fromUtf8("Importação dos históricos padrão cancelada: a tabela DESHIS ficou como "
+                                               "estava. A importação será feita na próxima abertura do módulo.")});
+        if (porSinal) QTRY_VERIFY(!janela.isVisible());
     }
 
     void missingHistoryFileIsReportedAndStartGoesOn() {

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace qarpa {
 namespace {
@@ -166,12 +167,78 @@ TEST(QarpaCliVerificar, ExitsByWhatItFindsAndListsEachProblem) {
               QString::fromUtf8("linha 4, coluna 31, registro 010, campo 6 (CPF): \"X\" em campo só de dígitos (I)\n"
                                 "1 problema(s) em um arquivo de 25 linhas.\n"));
 
-    for (const QString& ilegivel : {pasta.filePath("NAO_EXISTE.TXT"), pasta.path()}) {
+    for (const QString& ilegivel : {pasta.filePath("NAO_EXISTE.TXT"), pasta.path(), QStringLiteral("/dev/zero")}) {
         const Execucao run = ExecutaCli({"verificar", ilegivel});
         EXPECT_EQ(run.codigo, 3);
         EXPECT_TRUE(run.saida.isEmpty());
         EXPECT_TRUE(run.erros.startsWith(QString::fromUtf8("qarpa-cli: não foi possível ler"))) << run.erros.toStdString();
     }
+}
+
+// A file of 512 MB without a line end, checked with the data segment limited
+// to 96 MB: the line is read up to a record's length and the rest only
+// counted, so the checker neither grows with it nor aborts. (The file is
+// sparse: it takes no room on disk.)
+TEST(QarpaCliVerificar, MemoryStaysWithinBoundsOnALineWithoutEnd) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's own mappings do not fit a data limit";
+#endif
+    QTemporaryDir pasta;
+    QFile arquivo(pasta.filePath("LOA.TXT"));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    constexpr qint64 tamanho = qint64(512) << 20;
+    ASSERT_TRUE(arquivo.resize(tamanho));
+    arquivo.close();
+
+    QProcess processo;
+    processo.setChildProcessModifier([] {
+        const rlimit limite{96 << 20, 96 << 20};
+        setrlimit(RLIMIT_DATA, &limite);
+    });
+    processo.start(QStringLiteral(QARPA_CLI), {"verificar", arquivo.fileName()});
+    ASSERT_TRUE(processo.waitForFinished(120000));
+    const QString saida = QString::fromUtf8(processo.readAllStandardOutput());
+    EXPECT_EQ(processo.exitStatus(), QProcess::NormalExit) << processo.readAllStandardError().toStdString();
+    EXPECT_EQ(processo.exitCode(), 1);
+    EXPECT_TRUE(saida.contains(QStringLiteral("linha de %1 caracteres em vez de 1200; os %2 caracteres depois da "
+                                              "coluna 1200 só foram contados")
+                                   .arg(tamanho)
+                                   .arg(tamanho - 1200)))
+        << saida.toStdString();
+    EXPECT_TRUE(saida.endsWith(QString::fromUtf8("problema(s) em um arquivo de 1 linhas.\n"))) << saida.toStdString();
+}
+
+// A damaged host database reached through the server: whatever the damage
+// does to the engine stays in the server's process, and the export ends with
+// the engine's own message and status 3. (The damage here is one the engine
+// reports at attach, so that the shared test server keeps running.)
+TEST(QarpaCliServidor, ADamagedDatabaseEndsWithTheEnginesMessageAndStatus3) {
+    const QString servidor = qEnvironmentVariable("QARPA_TEST_SERVIDOR");
+    if (servidor.isEmpty()) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true")) FAIL() << "QARPA_TEST_SERVIDOR is not set";
+        GTEST_SKIP() << "no test server (QARPA_TEST_SERVIDOR)";
+    }
+    QTemporaryDir raiz;
+    // The server runs as its own user.
+    QFile::setPermissions(raiz.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                           QFileDevice::ReadOther | QFileDevice::ExeOther);
+    const BancosTeste bancos = CriaBancosTeste(raiz.filePath("banco"));
+    QFile ini(bancos.pasta + "/MORV.INI");
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write(QStringLiteral("Servidor=%1\r\n").arg(servidor).toLatin1());
+    ini.close();
+    QFile banco(bancos.host);
+    ASSERT_TRUE(banco.open(QIODevice::ReadWrite));
+    QByteArray cabecalho = banco.read(64);
+    for (char& byte : cabecalho) byte = char(~byte);  // every bit of the header page's start flipped
+    banco.seek(0);
+    banco.write(cabecalho);
+    banco.close();
+
+    const Execucao run = ExecutaCli({"exportar", "--config", bancos.pasta, "--referencia", "401", "--destino", raiz.path()});
+    EXPECT_EQ(run.codigo, 3) << run.saida.toStdString() << run.erros.toStdString();
+    EXPECT_TRUE(run.saida.contains(bancos.host) || run.erros.contains(bancos.host)) << run.saida.toStdString();
+    EXPECT_TRUE((run.saida + run.erros).contains("not a valid database")) << run.saida.toStdString() << run.erros.toStdString();
 }
 
 struct CasoPeriodo {

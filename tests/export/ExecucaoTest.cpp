@@ -9,7 +9,11 @@
 #include "../fixtures/SistemaPequeno.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QTemporaryDir>
+#include <chrono>
 
 namespace qarpa::teste {
 namespace {
@@ -89,6 +93,75 @@ TEST_F(Execucao, AccountingSequenceContinuesAcrossTheFourMonthPeriods) {
     // The year-end file starts its own numbering.
     EXPECT_NE(exporta(ItemReferencia("999"), 1), ResultadoExportacao::Falhou);
     EXPECT_EQ(SequenciasContabeis(linhas("BALANCOGERAL.TXT")).first(), 1);
+}
+
+// Runs on two attachments of one database at once. While a 401 run holds
+// the sequence (from before it read its starting number), runs of the chain
+// it belongs to wait a bounded time and are refused, writing and storing
+// nothing; the year-end file, which continues no other, goes on. Afterwards
+// 402 continues the numbers of 401.
+TEST_F(Execucao, RunsOfTheChainedPeriodsAtOnceWaitAndAreRefusedInsteadOfNumberingAlike) {
+    GravadorExecucao outroGravador;
+    TDM outro(outroGravador, outroGravador);
+    const QString outroDestino = raiz.filePath("outra-saida");
+    QDir().mkpath(outroDestino);
+    struct Simultanea {
+        const char* codigo;
+        bool recusada;
+        ResultadoExportacao resultado = ResultadoExportacao::Falhou;
+        QString mensagem;
+        std::chrono::steady_clock::duration espera{};
+    };
+    std::vector<Simultanea> simultaneas;
+    for (const auto& [codigo, recusada] : {std::pair{"402", true}, std::pair{"401", true}, std::pair{"999", false}})
+        simultaneas.push_back({codigo, recusada, ResultadoExportacao::Falhou, {}, {}});
+    bool rodadas = false;
+    gravador.cancela = [&](const QStringList& status) {
+        if (rodadas || status.size() < 2) return false;  // once record 000 is written
+        rodadas = true;
+        for (Simultanea& s : simultaneas) {
+            ParametrosExportacao parametros;
+            parametros.itemReferencia = ItemReferencia(s.codigo);
+            parametros.entidade = 1;
+            parametros.pasta = outroDestino;
+            parametros.dataGeracao = QDate(2016, 5, 10);
+            outroGravador.caixas.clear();
+            ExportacaoEvarda run(outro, outroGravador);
+            run.esperaSequencia = std::chrono::seconds(2);
+            const auto inicio = std::chrono::steady_clock::now();
+            s.resultado = run.executa(parametros);
+            s.espera = std::chrono::steady_clock::now() - inicio;
+            s.mensagem = run.mensagemFinal();
+        }
+        return false;
+    };
+
+    EXPECT_EQ(exporta(ItemReferencia("401"), 1), ResultadoExportacao::Sucesso);
+    ASSERT_TRUE(rodadas);
+    for (const Simultanea& s : simultaneas) {
+        SCOPED_TRACE(s.codigo);
+        if (!s.recusada) {
+            EXPECT_NE(s.resultado, ResultadoExportacao::Falhou) << s.mensagem.toStdString();
+            continue;
+        }
+        EXPECT_EQ(s.resultado, ResultadoExportacao::Falhou);
+        EXPECT_TRUE(s.mensagem.contains(QString::fromUtf8("Outra geração está em andamento com a sequência contábil "
+                                                          "das Referências 901, 401, 402 e 403 da Entidade 1")))
+            << s.mensagem.toStdString();
+        EXPECT_TRUE(s.mensagem.contains(QString::fromUtf8("Nenhum arquivo foi gravado."))) << s.mensagem.toStdString();
+        EXPECT_GE(s.espera, std::chrono::seconds(2));
+        EXPECT_LT(s.espera, std::chrono::seconds(5));
+        EXPECT_FALSE(QFile::exists(outroDestino + "/" + DefinePeriodo(s.codigo, "2016", 1).nomeArquivo));
+    }
+    EXPECT_EQ(sequenciaGravada("402", "1"), -1);
+    const QList<qint64> de401 = SequenciasContabeis(linhas("1QUADRIMESTRE.TXT"));
+    ASSERT_FALSE(de401.isEmpty());
+    EXPECT_EQ(sequenciaGravada("401", "1"), de401.last());
+
+    EXPECT_EQ(exporta(ItemReferencia("402"), 1), ResultadoExportacao::Sucesso);
+    const QList<qint64> de402 = SequenciasContabeis(linhas("2QUADRIMESTRE.TXT"));
+    ASSERT_FALSE(de402.isEmpty());
+    EXPECT_EQ(de402.first(), de401.last() + 1);
 }
 
 // A number stored by some other program that the ten-digit field cannot
@@ -259,6 +332,57 @@ TEST_F(Execucao, AFullDiskWhileTheJournalIsWrittenFailsAndKeepsWhatFitted) {
         ASSERT_EQ(linhasParciais[i].mid(3, 10).toLongLong(), i + 1) << "line " << i + 1;
     EXPECT_EQ(QDir(montagem).entryList(QDir::Files), QStringList{"2QUADRIMESTRE.TXT.incompleto"});
     EXPECT_EQ(sequenciaGravada("402", "1"), -1);
+}
+
+// A whole run whose file is several write blocks long and whose record 100
+// goes to its temporary file in more than one stretch before being written
+// in group order: every line comes out once, whole and in order, and the
+// check that follows the file while it is written finds nothing (exporta()
+// asserts that). The temporary file is watched in a folder of its own: a
+// size seen before the last one means a stretch written during the fetch.
+TEST_F(Execucao, AJournalLongerThanAWriteBlockAndASpillStretchComesOutWholeAndInOrder) {
+    ASSERT_EQ(exporta(ItemReferencia("402"), 1), ResultadoExportacao::Sucesso);
+    const qsizetype antes = SequenciasContabeis(linhas("2QUADRIMESTRE.TXT")).size();
+    constexpr int dobras = 13;
+    multiplicaLancamentos(dobras);
+    const QString temporarios = raiz.filePath("tmp");
+    QDir().mkpath(temporarios);
+    const QByteArray tmpdirAntes = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporarios));
+    QSet<qint64> tamanhosVistos;
+    gravador.cancela = [&](const QStringList&) {
+        if (tamanhosVistos.size() >= 2) return false;
+        // The file may have no name in the folder: it is found among the open descriptors.
+        const QDir descritores("/proc/self/fd");
+        for (const QString& numero : descritores.entryList(QDir::Files | QDir::System)) {
+            const QFileInfo descritor(descritores.filePath(numero));
+            if (descritor.symLinkTarget().startsWith(temporarios + "/") && descritor.size() > 0)
+                tamanhosVistos.insert(descritor.size());
+        }
+        return false;
+    };
+
+    const ResultadoExportacao resultado = exporta(ItemReferencia("402"), 1);
+    qputenv("TMPDIR", tmpdirAntes);
+    EXPECT_EQ(resultado, ResultadoExportacao::Sucesso) << gravador.memo.join('\n').toStdString();
+    EXPECT_GE(tamanhosVistos.size(), 2) << "record 100 never left memory before its end";
+
+    const QStringList linhas = this->linhas("2QUADRIMESTRE.TXT");
+    EXPECT_GT(QFileInfo(destino + "/2QUADRIMESTRE.TXT").size(), 2 << 20);
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        ASSERT_EQ(linhas[i].size(), TamanhoRegistro) << "line " << i + 1;
+        ASSERT_EQ(linhas[i].mid(3, 10).toLongLong(), i + 1) << "line " << i + 1;
+    }
+    const QList<qint64> numeros = SequenciasContabeis(linhas);
+    EXPECT_EQ(numeros.size(), antes << dobras);
+    // Each journal line is there as many times as it was doubled: none read
+    // back from the wrong place. The numbers are set aside.
+    QHash<QString, qint64> vezes;
+    for (const QString& linha : linhas)
+        if (linha.startsWith("100")) ++vezes[linha.left(3) + linha.mid(13, 12) + linha.mid(35)];
+    for (auto vez = vezes.cbegin(); vez != vezes.cend(); ++vez)
+        EXPECT_EQ(vez.value() % (qint64(1) << dobras), 0) << vez.key().left(200).toStdString();
+    for (qsizetype i = 0; i < numeros.size(); ++i) ASSERT_EQ(numeros[i], i + 1) << "record 100 number " << i + 1;
 }
 
 // The new file and the stored number change together. The commit fails

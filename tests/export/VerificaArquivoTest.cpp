@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sys/stat.h>
 
 namespace qarpa {
 namespace {
@@ -257,6 +258,15 @@ TEST_F(Verificador, EachFaultOfABrokenCopyIsReportedWhereItIs)
          [](QByteArray&) {},
          {{0, 0, "", 0, "o nome \"1QUADRIMESTRE.TXT\" não é o da referência 402 (2QUADRIMESTRE.TXT)"},
           {1, 36, "000", 9, "referência 401 diferente da referência 402 pedida"}}},
+        {"line far longer than a record", "1QUADRIMESTRE.TXT", "1QUADRIMESTRE.TXT", "401",
+         linhas([](QList<QByteArray>& l) {
+             // Past column 1200 only counted: the control character there is not listed.
+             QByteArray resto(3800, 'A');
+             resto[2000] = '\x01';
+             l[19] = l[19].left(1199) + resto + "*";
+         }),
+         {{20, 1201, "100", 0, "linha de 5000 caracteres em vez de 1200; os 3800 caracteres depois da coluna 1200 só "
+                                "foram contados"}}},
         {"empty file", "1QUADRIMESTRE.TXT", "1QUADRIMESTRE.TXT", "401", [](QByteArray& b) { b.clear(); },
          {{0, 0, "", 0, "arquivo vazio: faltam os registros 000 e 999"}}},
     };
@@ -313,10 +323,16 @@ TEST_F(Verificador, PiecesOfAnySizeGiveWhatTheWholeFileGives)
     Troca(bytes, 2, 60, "\x81");
     Troca(bytes, 15, 36, "31022016");
     Troca(bytes, 30, 50, "X");
+    // Line 40 three records long, with a byte past the first that is not text.
+    QByteArray longa = QByteArray(bytes.mid(39 * TamanhoComFim, TamanhoRegistro)).repeated(3);
+    longa[TamanhoRegistro + 10] = '\x81';
+    bytes.replace(39 * TamanhoComFim, TamanhoRegistro, longa);
     bytes.chop(2);  // the last line without its end
     const QString caminho = grava("1QUADRIMESTRE.TXT", bytes);
     const std::vector<Achado> inteiro = verifica(caminho, QStringLiteral("401"));
-    ASSERT_EQ(inteiro.size(), 4u);
+    ASSERT_EQ(inteiro.size(), 5u);
+    EXPECT_EQ(inteiro[3], (Achado{40, 1201, "100", 0, "linha de 3600 caracteres em vez de 1200; os 2400 caracteres "
+                                                      "depois da coluna 1200 só foram contados"}));
     for (const qsizetype tamanho : {qsizetype(1), qsizetype(7), qsizetype(TamanhoRegistro + 1), TamanhoComFim,
                                     TamanhoComFim + 1, qsizetype(4096)}) {
         SCOPED_TRACE(tamanho);
@@ -330,7 +346,7 @@ TEST_F(Verificador, PiecesOfAnySizeGiveWhatTheWholeFileGives)
         const ResultadoVerificacao resultado = partes.termina();
         EXPECT_EQ(achados, inteiro);
         EXPECT_EQ(resultado.linhas, 49);
-        EXPECT_EQ(resultado.problemas, 4);
+        EXPECT_EQ(resultado.problemas, 5);
     }
 }
 
@@ -348,7 +364,8 @@ TEST_F(Verificador, AFileInAnotherEncodingIsListedWithinBounds)
     }));
 }
 
-TEST(VerificaArquivoExportacao, AMissingFileOrAFolderIsUnreadable)
+// A device never ends and a FIFO may never open: both are refused at once.
+TEST(VerificaArquivoExportacao, AMissingFileAFolderOrASpecialFileIsUnreadable)
 {
     QTemporaryDir pasta;
     int chamados = 0;
@@ -357,6 +374,14 @@ TEST(VerificaArquivoExportacao, AMissingFileOrAFolderIsUnreadable)
     EXPECT_FALSE(ausente.lido);
     EXPECT_FALSE(ausente.erroLeitura.isEmpty());
     EXPECT_FALSE(VerificaArquivoExportacao(pasta.path(), QString(), conta).lido);
+    const QString fifo = pasta.filePath("LOA.TXT");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& especial : {QStringLiteral("/dev/zero"), fifo}) {
+        SCOPED_TRACE(especial.toStdString());
+        const ResultadoVerificacao resultado = VerificaArquivoExportacao(especial, QString(), conta);
+        EXPECT_FALSE(resultado.lido);
+        EXPECT_EQ(resultado.erroLeitura, QString::fromUtf8("não é um arquivo comum (dispositivo, FIFO ou soquete)"));
+    }
     EXPECT_EQ(chamados, 0);
 }
 

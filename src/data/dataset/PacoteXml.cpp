@@ -124,10 +124,11 @@ QString ValorParaPacote(TipoCampo tipo, const QString& valor)
     }
 }
 
-void Carrega(Dataset& dataset, QXmlStreamReader& leitor)
+// Walks a data packet: each row is handed over as it is read, with the
+// fields declared before it. Returns the fields.
+std::vector<DefCampo> Percorre(QXmlStreamReader& leitor, const LinhaPacote& linha)
 {
     std::vector<DefCampo> campos;
-    std::vector<Valores> linhas;
     bool temPacote = false;
     while (!leitor.atEnd()) {
         if (leitor.readNext() != QXmlStreamReader::StartElement)
@@ -150,13 +151,21 @@ void Carrega(Dataset& dataset, QXmlStreamReader& leitor)
                 if (atributos.hasAttribute(campos[i].nome))
                     valores[i] = NormalizaValor(campos[i], ValorDoPacote(campos[i].tipo, atributos.value(campos[i].nome).toString()));
             }
-            linhas.push_back(std::move(valores));
+            linha(campos, std::move(valores), leitor.device() ? leitor.device()->pos() : leitor.characterOffset());
         }
     }
     if (leitor.hasError())
         PacoteInvalido(leitor.errorString());
     if (!temPacote)
         PacoteInvalido(QStringLiteral("no DATAPACKET element"));
+    return campos;
+}
+
+void Carrega(Dataset& dataset, QXmlStreamReader& leitor)
+{
+    std::vector<Valores> linhas;
+    std::vector<DefCampo> campos =
+        Percorre(leitor, [&linhas](const std::vector<DefCampo>&, Valores&& valores, qint64) { linhas.push_back(std::move(valores)); });
     dataset.carrega(std::move(campos), std::move(linhas));
 }
 
@@ -209,13 +218,29 @@ void CarregaPacoteXml(Dataset& dataset, const QString& texto)
     Carrega(dataset, leitor);
 }
 
-void CarregaArquivoXml(Dataset& dataset, const QString& caminho)
+namespace {
+
+// Runs `le` on a reader over the file at `caminho`.
+template <typename Leitura>
+void LeArquivo(const QString& caminho, Leitura le)
 {
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly))
         throw ErroArquivo(QStringLiteral("Cannot open file \"%1\": %2").arg(caminho, arquivo.errorString()));
     QXmlStreamReader leitor(&arquivo);
-    Carrega(dataset, leitor);
+    le(leitor);
+}
+
+}  // namespace
+
+void CarregaArquivoXml(Dataset& dataset, const QString& caminho)
+{
+    LeArquivo(caminho, [&dataset](QXmlStreamReader& leitor) { Carrega(dataset, leitor); });
+}
+
+void PercorreArquivoXml(const QString& caminho, const LinhaPacote& linha)
+{
+    LeArquivo(caminho, [&linha](QXmlStreamReader& leitor) { Percorre(leitor, linha); });
 }
 
 QString GeraPacoteXml(const Dataset& dataset)

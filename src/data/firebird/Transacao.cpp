@@ -8,7 +8,7 @@
 
 namespace qarpa::fb {
 
-Transacao::Transacao(Conexao& conexao, ModoTransacao modo)
+Transacao::Transacao(Conexao& conexao, ModoTransacao modo, const OpcoesTransacao& opcoes)
     : cliente_(conexao.cliente()), anexo_(conexao.anexo()) {
     if (!anexo_)
         throw qarpa::Erro(QStringLiteral("Conexão não está aberta"));
@@ -18,6 +18,9 @@ Transacao::Transacao(Conexao& conexao, ModoTransacao modo)
     tpb->insertTag(status.ptr(), isc_tpb_read_committed);
     tpb->insertTag(status.ptr(), isc_tpb_rec_version);
     tpb->insertTag(status.ptr(), isc_tpb_wait);
+    if (opcoes.esperaBloqueioSegundos >= 0)
+        tpb->insertInt(status.ptr(), isc_tpb_lock_timeout, opcoes.esperaBloqueioSegundos);
+    if (opcoes.semRegistroDesfazer) tpb->insertTag(status.ptr(), isc_tpb_no_auto_undo);
     tpb->insertTag(status.ptr(), modo == ModoTransacao::Leitura ? isc_tpb_read : isc_tpb_write);
     if (!status.falhou()) {
         const unsigned tamanho = tpb->getBufferLength(status.ptr());

@@ -12,9 +12,19 @@ struct Cliente;
 
 enum class ModoTransacao { Leitura, Escrita };
 
+// What a transaction may do besides the defaults.
+struct OpcoesTransacao {
+    // A statement waits at most that many seconds for a lock, then fails with
+    // the engine's lock time-out; -1: it waits as long as it takes.
+    int esperaBloqueioSegundos = -1;
+    // No undo log: a bulk load writes faster and rolls back at once (its rows
+    // are left for the garbage collector).
+    bool semRegistroDesfazer = false;
+};
+
 class Transacao {
 public:
-    Transacao(Conexao& conexao, ModoTransacao modo);
+    Transacao(Conexao& conexao, ModoTransacao modo, const OpcoesTransacao& opcoes = {});
     ~Transacao();  // rolls back when still active, quietly
     Transacao(Transacao&& outra) noexcept;
     Transacao& operator=(Transacao&& outra) noexcept;
