@@ -11,15 +11,15 @@
 #include "config/AmbienteConfig.h"
 #include "data/BaseDados.h"
 #include "data/firebird/Comando.h"
-#include "export/ConsultaLancamentos.h"
-#include "export/ExportacaoEvarda.h"
-#include "export/GruposLancamento.h"
-#include "export/LicitacoesExportacao.h"
-#include "export/LinhasPendentes.h"
-#include "export/MontadorRegistro100.h"
-#include "export/PeriodosReferencia.h"
-#include "export/PessoasPeriodo.h"
-#include "export/VerificaArquivo.h"
+#include "export/execucao/ExportacaoEvarda.h"
+#include "export/formato/PeriodosReferencia.h"
+#include "export/lancamentos/ConsultaLancamentos.h"
+#include "export/lancamentos/GruposLancamento.h"
+#include "export/lancamentos/LicitacoesExportacao.h"
+#include "export/lancamentos/LinhasPendentes.h"
+#include "export/lancamentos/MontadorRegistro100.h"
+#include "export/lancamentos/PessoasPeriodo.h"
+#include "export/verificacao/VerificaArquivo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -221,12 +221,12 @@ struct Passos {
 Passos MedePassos(Silencioso& silencioso, const QString& exportado)
 {
     TDM dm(silencioso, silencioso);
-    ExportacaoEvarda run(dm, silencioso);
-    run.Referencia = QStringLiteral("999");
-    run.Ano = QStringLiteral("2016");
-    run.Entidade = QStringLiteral("0");
-    run.Filtro = DefinePeriodo(run.Referencia, run.Ano, 0).Filtro;
-    MontaListaPessoas(run);
+    DadosExportacao dados;
+    dados.Referencia = QStringLiteral("999");
+    dados.Ano = QStringLiteral("2016");
+    dados.Entidade = QStringLiteral("0");
+    dados.Filtro = DefinePeriodo(dados.Referencia, dados.Ano, 0).Filtro;
+    MontaListaPessoas(dm, dados.Referencia);
     const PessoasPeriodo pessoas(dm.CdsRet);
     dm.Conexao.Open();
     fb::Transacao transacao(dm.Conexao.anexo(), fb::ModoTransacao::Leitura);
@@ -234,9 +234,9 @@ Passos MedePassos(Silencioso& silencioso, const QString& exportado)
 
     Passos passos;
     auto t0 = Relogio::now();
-    fb::Comando consulta(transacao, SqlLancamentos(run.Referencia, run.Filtro));
+    fb::Comando consulta(transacao, SqlLancamentos(dados.Referencia, dados.Filtro));
     consulta.executa();
-    MontadorRegistro100 montador(run, consulta, pessoas, licitacoes);
+    MontadorRegistro100 montador(dados, consulta, pessoas, licitacoes);
     GruposLancamento grupos(consulta, false);
     const int operacao = consulta.indiceColuna(QStringLiteral("OPERACAO"));
     const int colunas = int(consulta.colunas().size());

@@ -3,7 +3,7 @@
 // written by `qarpa-cli exportar` (whose run also checks its own file), then
 // checked alone, in this process and as `qarpa-cli verificar`.
 //   bench_verificacao <journal lines> [demo folder]   (the folder is built when missing)
-#include "export/VerificaArquivo.h"
+#include "export/verificacao/VerificaArquivo.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "data/BaseDados.h"
 #include "errors/AcoesAplicacao.h"
 #include "errors/TfrmAppException.h"
-#include "export/CadastroDaChecagem.h"
+#include "export/execucao/CadastroDaChecagem.h"
 
 #include <QMainWindow>
 #include <functional>

@@ -5,7 +5,7 @@
 #include "common/Excecoes.h"
 #include "data/BaseDados.h"
 #include "errors/TfrmAppException.h"
-#include "export/ExportacaoEvarda.h"
+#include "export/execucao/ExportacaoEvarda.h"
 
 #include <QDir>
 #include <cstdio>

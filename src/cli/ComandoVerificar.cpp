@@ -1,9 +1,9 @@
 #include "cli/ComandoVerificar.h"
 
-#include "cli/ComandoExportar.h"
-#include "cli/SaidaTerminal.h"
-#include "export/PeriodosReferencia.h"
-#include "export/VerificaArquivo.h"
+#include "cli/Imprime.h"
+#include "cli/SaidaPrograma.h"
+#include "export/formato/PeriodosReferencia.h"
+#include "export/verificacao/VerificaArquivo.h"
 
 #include <QDir>
 #include <cstdio>

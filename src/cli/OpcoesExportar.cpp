@@ -1,6 +1,6 @@
 #include "cli/OpcoesExportar.h"
 
-#include "export/PeriodosReferencia.h"
+#include "export/formato/PeriodosReferencia.h"
 
 #include <QRegularExpression>
 

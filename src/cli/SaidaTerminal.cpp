@@ -17,12 +17,6 @@ QString Imagem(ImagemStatus imagem) {
 
 }  // namespace
 
-void Imprime(const QString& texto) {
-    const QByteArray bytes = QString(texto).replace(QLatin1Char('\r'), QLatin1Char('\n')).toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fflush(stdout);
-}
-
 void SaidaTerminal::mensagem(const CaixaMensagem& caixa) {
     Imprime(caixa.titulo + ": " + caixa.texto);
 }

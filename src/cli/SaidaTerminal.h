@@ -2,9 +2,10 @@
 // The command line's side of the seams: boxes, memo lines, status rows and
 // the final message printed on standard output in Portuguese, no folder
 // ever chosen, and a request to end the program remembered.
+#include "cli/Imprime.h"
 #include "common/Dialogos.h"
 #include "errors/AcoesAplicacao.h"
-#include "export/ObservadorExportacao.h"
+#include "export/registros/ObservadorExportacao.h"
 
 #include <functional>
 
@@ -36,8 +37,5 @@ private:
     QString legenda_;
     bool finalizacaoPedida_ = false;
 };
-
-// Prints a line on standard output, a lone CR being a line break.
-void Imprime(const QString& texto);
 
 }  // namespace qarpa::cli

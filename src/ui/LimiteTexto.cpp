@@ -1,6 +1,6 @@
 #include "ui/LimiteTexto.h"
 
-#include "export/Windows1252.h"
+#include "export/formato/Windows1252.h"
 #include "ui/AvisoNaEdicao.h"
 
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 #include "GeradorAberto.h"
 #include "ModuloTeste.h"
 #include "app/AplicacaoQarpa.h"
-#include "export/VerificaArquivo.h"
+#include "export/verificacao/VerificaArquivo.h"
 #include "fixtures/ExecutaSqlTeste.h"
 #include "registers/JanelasTeste.h"
 #include "ui/DigitaNaGrade.h"

@@ -1,7 +1,7 @@
 #include "GeradorAberto.h"
 
 #include "app/FabricaGerador.h"
-#include "export/PeriodosReferencia.h"
+#include "export/formato/PeriodosReferencia.h"
 #include "ui/VigiaGeracao.h"
 
 #include <QComboBox>

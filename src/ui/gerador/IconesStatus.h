@@ -1,6 +1,6 @@
 #pragma once
 // The four state images of the record types list, drawn once per window.
-#include "export/ObservadorExportacao.h"
+#include "export/registros/ObservadorExportacao.h"
 
 #include <QIcon>
 

@@ -2,7 +2,7 @@
 
 #include "common/Funcoes.h"
 #include "data/BaseDados.h"
-#include "export/ExportacaoEvarda.h"
+#include "export/execucao/ExportacaoEvarda.h"
 #include "ui/Componentes.h"
 #include "ui/TextoTela.h"
 #include "ui/gerador/IconesStatus.h"
@@ -243,7 +243,7 @@ void TFrmGerador::BtnConfirmaClick() {
 
     ExportacaoEvarda run(dm_, *this);
     run.executa(parametros);
-    if (run.parametros.pasta != parametros.pasta) edtLocal->setText(run.parametros.pasta);
+    if (run.parametros().pasta != parametros.pasta) edtLocal->setText(run.parametros().pasta);
 }
 
 // The run resets both bars once its checks have passed: from then on the

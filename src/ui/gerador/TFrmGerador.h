@@ -4,8 +4,8 @@
 // bars. It watches the export run it starts and keeps itself responsive
 // while the run works on the user-interface thread.
 #include "common/Dialogos.h"
-#include "export/CadastroDaChecagem.h"
-#include "export/ObservadorExportacao.h"
+#include "export/execucao/CadastroDaChecagem.h"
+#include "export/registros/ObservadorExportacao.h"
 
 #include <QElapsedTimer>
 #include <QIcon>

@@ -3,7 +3,7 @@
 // journal records and a run stopped by the pre-checks.
 #include "config/AmbienteConfig.h"
 #include "data/BaseDados.h"
-#include "export/VerificaArquivoGerado.h"
+#include "export/execucao/VerificaArquivoGerado.h"
 #include "fixtures/BancosTeste.h"
 #include "ui/DialogosRoteirizados.h"
 #include "ui/LinhaDoMemo.h"

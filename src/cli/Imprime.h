@@ -1,0 +1,10 @@
+#pragma once
+// One line of the command line's output.
+#include <QString>
+
+namespace qarpa::cli {
+
+// Prints a line on standard output, a lone CR being a line break.
+void Imprime(const QString& texto);
+
+}  // namespace qarpa::cli
