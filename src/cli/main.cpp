@@ -6,6 +6,8 @@
 #include "cli/SinaisTermino.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QStringList>
 
@@ -13,6 +15,8 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -81,10 +85,22 @@ bool PedeAjuda(const QStringList& argumentos) {
     return argumentos.contains(QStringLiteral("--help")) || argumentos.contains(QStringLiteral("-h"));
 }
 
+// Qt Gui wants the session's runtime folder; a shell without a session (a
+// scheduled run, a root login) has none, and Qt would say so in English on
+// every report. A private folder of our own stands in for it: Qt still
+// checks that it is ours and closed to others before it uses it.
+void PastaExecucaoSemSessao() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+    const QByteArray pasta = QFile::encodeName(QDir::tempPath()) + "/qarpa-runtime-" + QByteArray::number(geteuid());
+    ::mkdir(pasta.constData(), 0700);  // an existing one is Qt's to judge
+    qputenv("XDG_RUNTIME_DIR", pasta);
+}
+
 // Reports are drawn with Qt Gui on the offscreen platform: no display needed.
 std::unique_ptr<QCoreApplication> CriaAplicacao(int& argc, char** argv, bool relatorio) {
     if (relatorio) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        PastaExecucaoSemSessao();
         return std::make_unique<QGuiApplication>(argc, argv);
     }
     return std::make_unique<QCoreApplication>(argc, argv);

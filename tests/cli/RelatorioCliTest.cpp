@@ -50,6 +50,19 @@ TEST_F(RelatorioCli, Annex7WritesThePdfAndWarnsOfEntriesLeftOut) {
     EXPECT_EQ(QDir(raiz.path()).entryList(QDir::Files), QStringList{"anexo7.pdf"});
 }
 
+// A shell without a session (a scheduled run, a root login) has no runtime
+// folder: no text of the toolkit's own, in English, reaches the user.
+TEST_F(RelatorioCli, WithoutASessionNothingButThePortugueseOutputIsPrinted) {
+    QProcessEnvironment semSessao = QProcessEnvironment::systemEnvironment();
+    semSessao.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    const Execucao execucao =
+        ExecutaCli({"relatorio", "--config", bancos.pasta, "--anexo", "repasses", "--de", "01", "--ate", "03",
+                    "--saida", raiz.filePath("repasses.pdf")},
+                   {}, semSessao);
+    EXPECT_EQ(execucao.codigo, 0) << execucao.saida.toStdString();
+    EXPECT_EQ(execucao.erros, QString());
+}
+
 TEST_F(RelatorioCli, Annex7AsASpreadsheetWhenTheNameEndsInCsvInAnyCase) {
     const QString csv = raiz.filePath("anexo7.CSV");
     const Execucao execucao = relatorio(csv);
