@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -105,10 +106,13 @@ void TFrmRelaciona::montaTela() {
     datas->addWidget(DtFim);
     RzBitBtn2 = criaBotao(QStringLiteral("RzBitBtn2"), QString());
     RzBitBtn2->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-    RzBitBtn2->setToolTip(QStringLiteral("Incluir"));
+    // Icon buttons carry no mnemonic: their keys are given, and named in the tip.
+    RzBitBtn2->setShortcut(QKeySequence(Qt::ALT | Qt::Key_I));
+    RzBitBtn2->setToolTip(QStringLiteral("Incluir (Alt+I)"));
     RzBitBtn1 = criaBotao(QStringLiteral("RzBitBtn1"), QString());
     RzBitBtn1->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    RzBitBtn1->setToolTip(QStringLiteral("Excluir"));
+    RzBitBtn1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_E));
+    RzBitBtn1->setToolTip(QStringLiteral("Excluir (Alt+E)"));
     for (QPushButton* botao : {RzBitBtn2, RzBitBtn1}) {
         botao->setMinimumWidth(0);
         datas->addWidget(botao);

@@ -50,6 +50,7 @@ private slots:
     void inclusaoChecaNaOrdem();
     void inclusaoRecusadaNaoDeixaResto();
     void exclusaoTiraOsTermosIguais();
+    void incluiEExcluiPeloTeclado();
     void replicaParaAsOutrasEntidades();
     void titulosOrdenamELookupPreencheAEntidade();
 };
@@ -181,6 +182,20 @@ void TFrmRelacionaTest::exclusaoTiraOsTermosIguais() {
     Clica(&j.janela, "RzBitBtn1");
     Clica(&j.janela, "RzBitBtn1");
     QCOMPARE(j.ultimaCaixa(), QStringLiteral("Não existem registros para Excluir!"));
+}
+
+// The icon buttons answer their keys: a term added and removed without the mouse.
+void TFrmRelacionaTest::incluiEExcluiPeloTeclado() {
+    JanelasTeste t;
+    t.dm->SQL(QStringLiteral("DELETE FROM QARPA_RELCARGO"));
+    Janela j(t);
+    j.preenche("1º QUADRIMESTRE", QStringLiteral("2"), QStringLiteral("01/01/2016"), QStringLiteral("30/04/2016"));
+    QTest::keyClick(&j.janela, Qt::Key_I, Qt::AltModifier);
+    QTRY_COMPARE(j.termos(), 1);
+    QVERIFY(t.dialogos.caixas.empty());
+    QTest::keyClick(&j.janela, Qt::Key_E, Qt::AltModifier);
+    QTRY_COMPARE(j.termos(), 0);
+    QVERIFY(t.dialogos.caixas.empty());
 }
 
 void TFrmRelacionaTest::replicaParaAsOutrasEntidades() {
