@@ -275,8 +275,7 @@ size_t Mede(const Execucao& execucao, const fb::OpcoesConexao& opcoes, const QSt
     relatorio::Documento documento;
     const Medida layout = Mede([&] { documento = execucao.monta(); });
     const Medida gravacao = Mede([&] { GravaPdf(documento, pdf, execucao.titulo); });
-    QString csv = pdf;
-    csv.replace(QRegularExpression(QStringLiteral("\\.pdf$")), QStringLiteral(".csv"));
+    const QString csv = pdf.chopped(4) + QStringLiteral(".csv");
     const Medida planilha = Mede([&] { execucao.gravaPlanilha(csv); });
     const size_t paginas = documento.paginas.size();
     const Medida previa = PrimeiraPagina(std::move(documento), execucao.zoom, execucao.titulo, silencioso);

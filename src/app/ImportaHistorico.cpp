@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace qarpa {
 
@@ -56,12 +58,16 @@ ResultadoImportacao ImportaArquivoHistorico(TDM& dm, const QString& arquivo, con
     struct Interrompida {};
     QElapsedTimer desdeAcompanhamento;
     desdeAcompanhamento.start();
+    // The two columns, found on the first row: every row has the file's fields.
+    std::optional<std::pair<size_t, size_t>> colunas;
     try {
         PercorreArquivoXml(arquivo, [&](const std::vector<DefCampo>& campos, Valores&& valores, qint64 lidos) {
-            const QString codigo = valores[Coluna(campos, QStringLiteral("CODIGO"))].value_or(QString()).trimmed();
+            if (!colunas)
+                colunas.emplace(Coluna(campos, QStringLiteral("CODIGO")), Coluna(campos, QStringLiteral("DESCRICAO")));
+            const QString codigo = valores[colunas->first].value_or(QString()).trimmed();
             if (codigo.isEmpty()) throw ErroDataset(QStringLiteral("Field 'HISTO' must have a value"));
             try {
-                insere.executa({codigo, std::move(valores[Coluna(campos, QStringLiteral("DESCRICAO"))])});
+                insere.executa({codigo, std::move(valores[colunas->second])});
                 ++resultado.importados;
             } catch (const fb::ErroFirebird& erro) {
                 if (!RecusadaPeloBanco(erro)) throw;
@@ -74,9 +80,7 @@ ResultadoImportacao ImportaArquivoHistorico(TDM& dm, const QString& arquivo, con
         });
     } catch (const Interrompida&) {
         transacao.rollback();
-        resultado = {};
-        resultado.cancelada = true;
-        return resultado;
+        return {.cancelada = true, .importados = 0, .recusados = {}};
     }
     acompanha.progresso(tamanho, tamanho);
     insere.fecha();

@@ -1,6 +1,6 @@
 #include "cli/ComandoRelatorio.h"
 
-#include "cli/ComandoExportar.h"
+#include "cli/SaidaPrograma.h"
 #include "cli/SaidaTerminal.h"
 #include "cli/SessaoCli.h"
 #include "cli/SinaisTermino.h"

@@ -5,12 +5,16 @@
 #include <QRegularExpression>
 
 namespace qarpa::cli {
+namespace {
 
+// ".pdf" or ".csv" in any case; nothing for another extension.
 std::optional<FormatoSaida> FormatoPelaExtensao(const QString& arquivo) {
     if (arquivo.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) return FormatoSaida::Pdf;
     if (arquivo.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) return FormatoSaida::Csv;
     return std::nullopt;
 }
+
+}  // namespace
 
 std::optional<OpcoesRelatorio> LeOpcoesRelatorio(const QStringList& argumentos, QString& erro) {
     OpcoesRelatorio opcoes;

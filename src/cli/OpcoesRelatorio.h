@@ -9,9 +9,6 @@ namespace qarpa::cli {
 // What --saida is written as, chosen by its extension.
 enum class FormatoSaida { Pdf, Csv };
 
-// ".pdf" or ".csv" in any case; nothing for another extension.
-std::optional<FormatoSaida> FormatoPelaExtensao(const QString& arquivo);
-
 struct OpcoesRelatorio {
     QString config;               // folder holding MORV.INI; empty: the program's folder
     QString anexo;                // rreo07, leis or repasses

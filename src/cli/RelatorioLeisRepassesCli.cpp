@@ -1,8 +1,8 @@
 // The map of laws and decrees and the transfers report on the command line:
 // --entidade chooses one entity, its absence the consolidated body. A refusal
 // prints its message and writes no file.
-#include "cli/ComandoExportar.h"
 #include "cli/ComandoRelatorio.h"
+#include "cli/SaidaPrograma.h"
 #include "cli/SinaisTermino.h"
 #include "data/BaseDados.h"
 #include "reports/calculo/RelatorioRecusado.h"

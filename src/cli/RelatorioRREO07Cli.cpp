@@ -1,7 +1,7 @@
 // Annex 7 on the command line: the window's run with the terminal in place
 // of the boxes, the wait window and the preview.
-#include "cli/ComandoExportar.h"
 #include "cli/ComandoRelatorio.h"
+#include "cli/SaidaPrograma.h"
 #include "cli/SaidaTerminal.h"
 #include "cli/SinaisTermino.h"
 #include "common/Excecoes.h"

@@ -8,7 +8,6 @@
 // which it installs at its first attachment and which shuts the engine down
 // from a thread of its own while the program goes on and exits under it.
 #include <atomic>
-#include <functional>
 #include <mutex>
 #include <thread>
 

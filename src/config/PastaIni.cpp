@@ -83,12 +83,16 @@ SecaoMorv LeConfiguracao() {
 
 namespace {
 
+// The full path, also when the folder was given relative to the working folder.
+QString NomeCompleto(const QString& arquivo) {
+    return QDir::toNativeSeparators(QFileInfo(arquivo).absoluteFilePath());
+}
+
 // Names every place looked in, in order.
 QString MensagemSemConfiguracao() {
     QStringList lugares;
     for (const QString& pasta : PastasConfiguracao(QStringLiteral("MORV.INI")))
-        // The full path, also when the folder was given relative to the working folder.
-        lugares << QDir::toNativeSeparators(QFileInfo(pasta + "MORV.INI").absoluteFilePath());
+        lugares << NomeCompleto(pasta + "MORV.INI");
     if (lugares.size() == 1)
         return QString::fromUtf8("Arquivo de configuração não encontrado: ") + lugares.first();
     return QString::fromUtf8("Arquivo de configuração não encontrado. Procurado, nesta ordem, em:\r") +
@@ -100,9 +104,7 @@ QString MensagemSemConfiguracao() {
 void VerificaConfiguracao() {
     const QString pasta = Retorna_PastaIni(QStringLiteral("MORV.INI"));
     const QString arquivo = LocalizaArquivo(pasta, QStringLiteral("morv.ini"));
-    // The full path, also when the folder was given relative to the working folder.
-    const QString nome =
-        QDir::toNativeSeparators(QFileInfo(arquivo.isEmpty() ? pasta + "MORV.INI" : arquivo).absoluteFilePath());
+    const QString nome = NomeCompleto(arquivo.isEmpty() ? pasta + "MORV.INI" : arquivo);
     const SecaoMorv secao = SecaoMorv::Le(arquivo);
     switch (secao.estado()) {
     case SecaoMorv::Estado::Ausente:

@@ -6,7 +6,10 @@
 #include <QLineEdit>
 
 namespace qarpa {
+namespace {
 
+// The first character of the text that Windows-1252 cannot hold (a
+// surrogate pair as one character), or an empty text.
 QString CaractereForaDoWindows1252(QStringView texto) {
     QList<qsizetype> fora;
     ParaWindows1252(texto, fora);
@@ -16,6 +19,8 @@ QString CaractereForaDoWindows1252(QStringView texto) {
                      QChar::isLowSurrogate(texto[i + 1].unicode());
     return texto.mid(i, par ? 2 : 1).toString();
 }
+
+}  // namespace
 
 LimiteTexto::LimiteTexto(int maximo, QLineEdit& edit) : QValidator(&edit), maximo_(maximo), edit_(edit) {}
 

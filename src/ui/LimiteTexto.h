@@ -10,10 +10,6 @@ class QLineEdit;
 
 namespace qarpa {
 
-// The first character of the text that Windows-1252 cannot hold (a
-// surrogate pair as one character), or an empty text.
-QString CaractereForaDoWindows1252(QStringView texto);
-
 class LimiteTexto : public QValidator {
     Q_OBJECT
 public:

@@ -124,9 +124,9 @@ TEST_F(RelatorioCli, AnUnwritableDestinationExits3WithTheReasonInPortuguese) {
     EXPECT_TRUE(pasta.saida.contains(QString::fromUtf8("o nome indicado é uma pasta"))) << pasta.saida.toStdString();
 }
 
-// Planted fault caught: the previous year Y1 taken as the exercise year in
-// the run that feeds the computation (the heading right, the amounts of the
-// "Exercícios Anteriores" and "Em 31 de Dezembro" columns wrong).
+// The payables split at the year before the exercise: taking that year for
+// the exercise itself would leave the heading right and put the amounts of
+// "Exercícios Anteriores" and "Em 31 de Dezembro" in the wrong columns.
 TEST_F(RelatorioCli, Annex7SplitsThePayablesAtTheYearBeforeTheExercise) {
     ASSERT_EQ(relatorio(pdf).codigo, 0);
     QProcess processo;

@@ -110,8 +110,8 @@ TEST(LayoutRREO07, TitleBlockAndHeadingOnTheFirstPageOnly) {
     EXPECT_NEAR(documento.itens("RegraRodape")[0].mm.top(), 210 - 6.35 - 9.3, 0.01);
 }
 
-// Planted fault caught: RP_ANT and RP_EXER swapped in the layout's columns.
-// Every column holds another amount; each stands under its own heading.
+// Every column holds another amount; each stands under its own heading
+// (RP_ANT and RP_EXER swapped in the layout's columns would show).
 TEST(LayoutRREO07, EachAmountStandsUnderItsOwnHeading) {
     LinhaRREO07 linha = Linhas({2}).front();
     for (int c = 0; c < QuantidadeColunasRREO07; ++c)

@@ -77,9 +77,9 @@ TEST(RREO07, EveryLineAndTotalAtTheEndOfMarch) {
     EXPECT_EQ(progresso.back(), std::make_pair(8, 8));
 }
 
-// Planted fault caught: organ lines matched by the organ code alone. Organ
-// code 01 exists under both powers; with payables under the executive
-// power only, the legislative power gets no line of it.
+// Organ lines belong to their power, not only to their code: organ code 01
+// exists under both powers; with payables under the executive power only,
+// the legislative power gets no line of it.
 TEST(RREO07, AnOrganCodeWithPayablesUnderOnePowerOnlyHasNoLineUnderTheOther) {
     teste::RestosAPagarTeste ambiente;
     ExecutaSqlTeste(ambiente.bancos.host, "DELETE FROM DESPAG WHERE PKEMP = 9006; DELETE FROM DESPES WHERE PKEMP = 9006; "

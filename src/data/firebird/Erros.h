@@ -4,6 +4,8 @@
 #include "common/Excecoes.h"
 
 #include <QString>
+#include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace qarpa::fb {
@@ -28,6 +30,13 @@ private:
 };
 
 // The client library could not be loaded or lacks its entry point.
+// Whether the engine's status vector holds any of the given codes.
+inline bool TemCodigo(const ErroFirebird& erro, std::initializer_list<long> codigos) {
+    return std::any_of(erro.codigos().begin(), erro.codigos().end(), [&](long codigo) {
+        return std::find(codigos.begin(), codigos.end(), codigo) != codigos.end();
+    });
+}
+
 class ErroBiblioteca : public qarpa::Erro {
 public:
     using Erro::Erro;

@@ -5,8 +5,7 @@
 #include "data/firebird/Comando.h"
 #include "data/firebird/Erros.h"
 
-#include <algorithm>
-#include <array>
+#include <ibase.h>
 
 namespace qarpa {
 
@@ -40,17 +39,8 @@ bool NumeracaoEncadeada(const QString& periodo) {
 // The lock row is held by another transaction: it waited past its time-out,
 // or found the row changed or inserted by one that has committed meanwhile.
 bool BloqueadoPorOutra(const fb::ErroFirebird& erro) {
-    static constexpr std::array<long, 6> conflitos{
-        335544336,  // deadlock
-        335544345,  // lock conflict on no wait transaction
-        335544510,  // lock time-out on wait transaction
-        335545096,  // update conflicts with concurrent update
-        335544665,  // violation of PRIMARY or UNIQUE KEY constraint
-        335544349,  // attempt to store duplicate value
-    };
-    return std::any_of(erro.codigos().begin(), erro.codigos().end(), [](long codigo) {
-        return std::find(conflitos.begin(), conflitos.end(), codigo) != conflitos.end();
-    });
+    return fb::TemCodigo(erro, {isc_deadlock, isc_lock_conflict, isc_lock_timeout, isc_read_conflict,
+                                isc_unique_key_violation, isc_no_dup});
 }
 
 }  // namespace

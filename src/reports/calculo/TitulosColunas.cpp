@@ -1,6 +1,13 @@
 #include "reports/calculo/TitulosColunas.h"
 
+#include "reports/calculo/MapaLeisDecretos.h"
+#include "reports/calculo/RREO07.h"
+
 namespace qarpa::relatorio {
+
+// The titles follow the computed amounts: a column added there must get its title.
+static_assert(std::tuple_size_v<decltype(TitulosMapa::valores)> == ColunasMapa);
+static_assert(2 * std::tuple_size_v<decltype(TitulosRREO07::bloco)> == QuantidadeColunasRREO07);
 
 TitulosRREO07 TitulosColunasRREO07(const QString& y1)
 {

@@ -179,13 +179,18 @@ void PreviaRelatorio::imprime()
         dialogos_.mensagem({QString::fromUtf8("Atenção"), *recusa, Icone::Aviso, Dono::Aplicacao});
 }
 
-void PreviaRelatorio::SalvaPdf(const QString& arquivo)
+void PreviaRelatorio::grava(const std::function<void()>& gravacao)
 {
     try {
-        relatorio::GravaPdf(documento_, arquivo, titulo_);
+        gravacao();
     } catch (const ErroArquivo& erro) {
         dialogos_.mensagem({QStringLiteral("Erro"), erro.mensagem(), Icone::Erro, Dono::Aplicacao});
     }
+}
+
+void PreviaRelatorio::SalvaPdf(const QString& arquivo)
+{
+    grava([&] { relatorio::GravaPdf(documento_, arquivo, titulo_); });
 }
 
 void PreviaRelatorio::defineSalvarPlanilha(std::function<void(const QString& arquivo)> salva)
@@ -207,13 +212,8 @@ void PreviaRelatorio::escolheArquivoPlanilha()
     if (!salvaPlanilha_) return;
     if (const auto arquivo = dialogos_.escolheArquivoGravacao(QStringLiteral("Salvar planilha"),
                                                               QDir::home().filePath(titulo_ + ".csv"),
-                                                              QStringLiteral("Planilha CSV (*.csv)"))) {
-        try {
-            salvaPlanilha_(ComExtensao(*arquivo, QStringLiteral(".csv")));
-        } catch (const ErroArquivo& erro) {
-            dialogos_.mensagem({QStringLiteral("Erro"), erro.mensagem(), Icone::Erro, Dono::Aplicacao});
-        }
-    }
+                                                              QStringLiteral("Planilha CSV (*.csv)")))
+        grava([&] { salvaPlanilha_(ComExtensao(*arquivo, QStringLiteral(".csv"))); });
 }
 
 void MostraPrevia(relatorio::Documento documento, int zoomPorCento, const QString& titulo, Dialogos& dialogos,
@@ -221,7 +221,7 @@ void MostraPrevia(relatorio::Documento documento, int zoomPorCento, const QStrin
 {
     {
         PreviaRelatorio previa(std::move(documento), zoomPorCento, titulo, dialogos, parent);
-        if (salvaPlanilha) previa.defineSalvarPlanilha(std::move(salvaPlanilha));
+        previa.defineSalvarPlanilha(std::move(salvaPlanilha));
         previa.setWindowState(previa.windowState() | Qt::WindowMaximized);
         previa.exec();
     }

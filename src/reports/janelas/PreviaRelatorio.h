@@ -46,6 +46,8 @@ private:
     void imprime();
     void escolheArquivoPdf();
     void escolheArquivoPlanilha();
+    // Runs a file writing; its failure becomes an error box.
+    void grava(const std::function<void()>& gravacao);
 
     relatorio::Documento documento_;
     QString titulo_;

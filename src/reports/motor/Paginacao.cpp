@@ -221,15 +221,17 @@ private:
                 montada.itens.push_back(std::move(base));
                 continue;
             }
+            QStringList linhas;
             if (valor) {
                 // Smaller, on the same baseline.
                 base.fonte = CabeNaLargura(base.fonte, completo, item.mm.width());
                 base.mm.setHeight(AlturaLinhaMm(base.fonte));
                 base.mm.moveTop(base.mm.top() + alturaLinha - base.mm.height());
+                linhas = {completo};
+            } else {
+                linhas = item.quebra ? Quebra(completo, item.fonte, item.mm.width())
+                                     : QStringList{Corta(completo, item.fonte, item.mm.width())};
             }
-            const QStringList linhas = valor ? QStringList{completo}
-                                     : item.quebra ? Quebra(completo, item.fonte, item.mm.width())
-                                                   : QStringList{Corta(completo, item.fonte, item.mm.width())};
             for (qsizetype i = 0; i < linhas.size(); ++i) {
                 ItemDesenhado linha = base;
                 linha.texto = linhas[i];

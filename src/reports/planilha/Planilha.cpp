@@ -43,7 +43,7 @@ void AcrescentaTexto(QByteArray& saida, const QString& texto) {
 
 void AcrescentaCelula(QByteArray& saida, const CelulaPlanilha& celula) {
     if (const Decimal* valor = std::get_if<Decimal>(&celula)) {
-        for (const QChar caractere : valor->Formata(2, QLatin1Char(','))) saida += char(caractere.unicode());
+        saida += valor->Formata(2, QLatin1Char(',')).toLatin1();
     } else {
         AcrescentaTexto(saida, std::get<QString>(celula));
     }

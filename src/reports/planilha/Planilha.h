@@ -16,8 +16,8 @@
 
 namespace qarpa::relatorio {
 
-// A text as it stands, or an amount with two decimals as the report prints
-// it ("1234567,89", "-3000,00"). An amount the report leaves blank is an
+// A text as it stands, or an amount: two decimals, a decimal comma and no
+// thousands point ("1234567,89", "-3000,00"). An amount the report leaves blank is an
 // empty text.
 using CelulaPlanilha = std::variant<QString, Decimal>;
 

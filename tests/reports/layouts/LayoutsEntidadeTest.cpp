@@ -161,9 +161,9 @@ TEST(LayoutsValores, TheWidestNumericAmountIsDrawnWholeInLinesAndTotals)
     }
 }
 
-// Planted fault caught: the map's EXCESSO DE ARRECADAÇÃO and OP.CRÉDITO
-// headings swapped. Every column holds another amount; each, in the line
-// and in the totals, stands under its own heading.
+// Every column holds another amount; each, in the line and in the totals,
+// stands under its own heading (two headings swapped, as EXCESSO DE
+// ARRECADAÇÃO and OP.CRÉDITO could be, would show).
 TEST(LayoutsValores, EachAmountStandsUnderItsOwnHeading)
 {
     const auto [mapa, repasses] = UmaLinhaDeCada([](int c) { return Decimal::Converte(QString::number(c + 1) + "111.11"); });

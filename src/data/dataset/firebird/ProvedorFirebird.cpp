@@ -7,7 +7,6 @@
 #include "data/firebird/Transacao.h"
 
 #include <QRegularExpression>
-#include <algorithm>
 #include <ibase.h>
 
 namespace qarpa {
@@ -131,11 +130,8 @@ private:
 // The connection or the database went away: nothing was said about the row.
 bool SemConexao(const fb::ErroFirebird& erro)
 {
-    static constexpr long perdas[] = {isc_network_error, isc_net_read_err, isc_net_write_err, isc_lost_db_connection,
-                                      isc_conn_lost,     isc_att_shutdown, isc_shutdown};
-    return std::any_of(erro.codigos().begin(), erro.codigos().end(), [](long codigo) {
-        return std::find(std::begin(perdas), std::end(perdas), codigo) != std::end(perdas);
-    });
+    return fb::TemCodigo(erro, {isc_network_error, isc_net_read_err, isc_net_write_err, isc_lost_db_connection,
+                                isc_conn_lost, isc_att_shutdown, isc_shutdown});
 }
 
 // True when the statement did its work; a row the database refuses is
