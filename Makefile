@@ -10,6 +10,9 @@ JOBS ?= $(shell nproc)
 LAUNCHER := -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := true
+# Precompiled headers are cached too: ccache cannot see the macros a source
+# defines before one, nor the time macros inside it (there are none).
+export CCACHE_SLOPPINESS := pch_defines,time_macros
 
 .PHONY: deps configure build test demo package test-sanitize clean
 
