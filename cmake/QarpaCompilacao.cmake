@@ -43,6 +43,10 @@ if(QARPA_PCH)
   # ccache hashes the precompiled header by name instead of expanding it again
   # (Makefile sets the sloppiness it needs); harmless without ccache.
   add_compile_options(-fpch-preprocess)
+  # GCC checks a precompiled header against the source's macros and parses
+  # the headers again where it does not fit: a slower build, not a wrong one,
+  # so the warning that says so stays a warning under -Werror.
+  add_compile_options(-Wno-error=invalid-pch)
 endif()
 
 function(_qarpa_pch_alvo nome cabecalhos)
