@@ -1,10 +1,10 @@
 #include "data/dataset/PacoteXml.h"
 
 #include "common/Excecoes.h"
+#include "common/GravacaoArquivo.h"
 #include "data/dataset/ConversaoCampo.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -253,13 +253,10 @@ QString GeraPacoteXml(const Dataset& dataset)
 
 void SalvaArquivoXml(const Dataset& dataset, const QString& caminho)
 {
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly))
-        throw ErroArquivo(QStringLiteral("Cannot create file \"%1\": %2").arg(caminho, arquivo.errorString()));
-    QXmlStreamWriter escritor(&arquivo);
+    GravacaoArquivo arquivo(caminho);
+    QXmlStreamWriter escritor(&arquivo.dispositivo());
     Escreve(dataset, escritor);
-    if (!arquivo.commit())
-        throw ErroArquivo(QStringLiteral("Cannot write file \"%1\": %2").arg(caminho, arquivo.errorString()));
+    arquivo.conclui();
 }
 
 }  // namespace qarpa

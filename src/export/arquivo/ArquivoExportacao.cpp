@@ -6,13 +6,8 @@
 #include "export/formato/MontaRegistro.h"
 #include "export/formato/Windows1252.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QRandomGenerator>
-#include <QStorageInfo>
-#include <cerrno>
+#include <QFile>
 #include <filesystem>
-#include <sys/file.h>
 #include <system_error>
 #include <utility>
 
@@ -47,53 +42,12 @@ bool GuardaCopia(const QString& de, const QString& para)
     return !erro || QFile::copy(de, para);
 }
 
-// A failed write or flush, with the system's reason; a full disk is named
-// as such with its folder (the toolkit often calls it "Unknown error").
-ErroArquivo ErroGravacao(const QFile& arquivo, int codigo)
-{
-    const QString pasta = QFileInfo(arquivo.fileName()).absolutePath();
-    if (codigo == ENOSPC || codigo == EDQUOT || QStorageInfo(pasta).bytesAvailable() == 0)
-        return ErroArquivo(QStringLiteral("Erro ao gravar o arquivo %1: espaço insuficiente em disco na pasta %2")
-                               .arg(arquivo.fileName(), pasta));
-    return ErroArquivo(QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(arquivo.fileName(), arquivo.errorString()));
-}
-
-// Each run holds a lock on its own temporary file for as long as it runs;
-// the system drops it when the process ends, killed or not.
-bool Trava(int descritor) { return ::flock(descritor, LOCK_EX | LOCK_NB) == 0; }
-
-// Temporary files of earlier runs of the same file that no running process
-// holds: runs killed before their end. They would fill the folder over months.
-void RemoveTemporariosAbandonados(const QString& caminhoFinal, const QString& proprio)
-{
-    const QFileInfo final(caminhoFinal);
-    const QStringList nomes = final.dir().entryList({final.fileName() + QStringLiteral(".tmp-*")}, QDir::Files);
-    for (const QString& nome : nomes) {
-        QFile temporario(final.dir().filePath(nome));
-        if (temporario.fileName() == proprio || !temporario.open(QIODevice::ReadOnly)) continue;
-        if (Trava(temporario.handle())) temporario.remove();
-    }
-}
-
 }  // namespace
 
-ArquivoExportacao::ArquivoExportacao(const QString& caminhoFinal) : caminhoFinal_(caminhoFinal)
+ArquivoExportacao::ArquivoExportacao(const QString& caminhoFinal)
+    : caminhoFinal_(caminhoFinal), gravacao_(caminhoFinal)
 {
-    // NewOnly never reuses a leftover temporary; a clash just draws again.
-    for (int tentativa = 0; tentativa < 10; ++tentativa) {
-        const QString sufixo = QString::number(QRandomGenerator::global()->generate(), 16);
-        temporario_.setFileName(caminhoFinal_ + QStringLiteral(".tmp-") + sufixo);
-        if (temporario_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-            Trava(temporario_.handle());
-            RemoveTemporariosAbandonados(caminhoFinal_, temporario_.fileName());
-            bloco_.reserve(BlocoGravacao + TamanhoRegistro + 2);
-            return;
-        }
-        if (!temporario_.exists())
-            break;
-    }
-    throw ErroArquivo(QStringLiteral("Não foi possível criar o arquivo %1: %2")
-                          .arg(temporario_.fileName(), temporario_.errorString()));
+    bloco_.reserve(BlocoGravacao + TamanhoRegistro + 2);
 }
 
 ArquivoExportacao::~ArquivoExportacao()
@@ -136,31 +90,30 @@ void ArquivoExportacao::escreveLinha(QByteArrayView linha, QList<CaractereSubsti
 
 void ArquivoExportacao::descarrega()
 {
-    errno = 0;
-    const qint64 escritos = temporario_.write(bloco_);
-    const int erro = errno;
-    if (escritos == bloco_.size()) {
-        gravados_ += escritos;
-        bloco_.resize(0);
-        if (aoGravar_) aoGravar_(gravados_);
-        return;
+    const qint64 antes = gravacao_.gravados();
+    try {
+        gravacao_.escreve(bloco_);
+    } catch (const ErroArquivo&) {
+        // What did reach the file leaves the block, so that abandoning the
+        // file does not write it twice.
+        bloco_.remove(0, gravacao_.gravados() - antes);
+        throw;
     }
-    // What did reach the file leaves the block, so that abandoning the file
-    // does not write it twice.
-    if (escritos > 0) bloco_.remove(0, escritos);
-    throw ErroGravacao(temporario_, erro);
+    bloco_.resize(0);
+    if (aoGravar_) aoGravar_(gravacao_.gravados());
 }
 
 void ArquivoExportacao::conclui()
 {
     poeNoLugar();
+    sincronizaPasta();
     confirma();
 }
 
 void ArquivoExportacao::poeNoLugar()
 {
     descarrega();
-    temporario_.close();
+    gravacao_.fecha();
     ExigeDestinoArquivoComum(caminhoFinal_);
     if (QFile::exists(caminhoFinal_)) {
         const QString anterior = caminhoFinal_ + QStringLiteral(".anterior");
@@ -168,12 +121,18 @@ void ArquivoExportacao::poeNoLugar()
             throw ErroArquivo(QStringLiteral("Não foi possível guardar o arquivo anterior como %1").arg(anterior));
         caminhoAnterior_ = anterior;
     }
-    if (const std::error_code erro = Renomeia(temporario_.fileName(), caminhoFinal_)) {
+    try {
+        gravacao_.poeNoLugar();
+    } catch (const ErroArquivo&) {
         if (!caminhoAnterior_.isEmpty()) QFile::remove(std::exchange(caminhoAnterior_, QString()));
-        throw ErroArquivo(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                              .arg(caminhoFinal_, QString::fromStdString(erro.message())));
+        throw;
     }
     finalizado_ = true;
+}
+
+void ArquivoExportacao::sincronizaPasta()
+{
+    gravacao_.sincronizaPasta();
 }
 
 void ArquivoExportacao::confirma()
@@ -202,12 +161,15 @@ QString ArquivoExportacao::abandona(const QString& nomeIncompleto)
 {
     finalizado_ = true;
     // The lines written so far are kept, as far as the disk takes them.
-    if (temporario_.isOpen() && !bloco_.isEmpty()) temporario_.write(bloco_);
+    if (!bloco_.isEmpty()) {
+        try {
+            gravacao_.escreve(bloco_);
+        } catch (const ErroArquivo&) {
+        }
+    }
     bloco_.clear();
-    temporario_.close();
-    const QString destino =
-        nomeIncompleto.isEmpty() ? caminhoFinal_ + QStringLiteral(".incompleto") : nomeIncompleto;
-    return Renomeia(temporario_.fileName(), destino) ? temporario_.fileName() : destino;
+    return gravacao_.guardaComo(nomeIncompleto.isEmpty() ? caminhoFinal_ + QStringLiteral(".incompleto")
+                                                          : nomeIncompleto);
 }
 
 }  // namespace qarpa

@@ -3,10 +3,10 @@
 // ended by CR LF. It is written under a temporary name in the destination
 // folder, so that a file of the final name stays intact until the run ends.
 // Lines gather in memory and reach the file a block at a time.
+#include "common/GravacaoArquivo.h"
 #include "export/formato/LayoutRegistro.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -22,7 +22,8 @@ struct CaractereSubstituido {
 
 class ArquivoExportacao {
 public:
-    // Creates "<caminhoFinal>.tmp-<random>"; raises ErroArquivo when it cannot.
+    // Creates the temporary file beside the final one; raises ErroArquivo
+    // when it cannot.
     explicit ArquivoExportacao(const QString& caminhoFinal);
     // Keeps the partial output as abandona() does unless conclui() ran.
     ~ArquivoExportacao();
@@ -44,17 +45,20 @@ public:
 
     int linhas() const { return linhas_; }
     const QList<CaractereSubstituido>& substituidos() const { return substituidos_; }
-    QString caminhoTemporario() const { return temporario_.fileName(); }
+    QString caminhoTemporario() const { return gravacao_.caminhoTemporario(); }
 
-    // Closes the file and renames it over the final name in one step.
+    // Syncs the file, renames it over the final name and syncs the folder
+    // in one step.
     void conclui();
-    // The same in two steps, for a file that must change together with the
-    // database: poeNoLugar() puts the new file in place and keeps the earlier
-    // one (if any) aside as "<final name>.anterior"; then either confirma()
-    // drops the earlier one, or desfaz() puts it back and keeps the new
-    // output as "<final name>.incompleto". desfaz() never raises and returns
-    // the state it left, as a sentence for the failure message.
+    // The same in steps, for a file that must change together with the
+    // database: poeNoLugar() syncs the new file and puts it in place, keeping
+    // the earlier one (if any) aside as "<final name>.anterior";
+    // sincronizaPasta() makes the change of name last; then either
+    // confirma() drops the earlier one, or desfaz() puts it back and keeps
+    // the new output as "<final name>.incompleto". desfaz() never raises and
+    // returns the state it left, as a sentence for the failure message.
     void poeNoLugar();
+    void sincronizaPasta();
     void confirma();
     QString desfaz();
     // Closes the file and keeps it as `nomeIncompleto` (by default
@@ -68,9 +72,8 @@ private:
 
     QString caminhoFinal_;
     QString caminhoAnterior_;  // the earlier file kept aside, while one is
-    QFile temporario_;
+    GravacaoArquivo gravacao_;
     QByteArray bloco_;   // lines not yet in the file
-    qint64 gravados_ = 0;  // bytes in the file
     std::function<void(qint64)> aoGravar_;
     int linhas_ = 0;
     bool finalizado_ = false;

@@ -134,10 +134,12 @@ void ExportacaoEvarda::escreveArquivo(const QString& referencia, const QString& 
 
     // The number is stored and the file put in place together: the earlier
     // file stays aside until the commit has succeeded and comes back when it
-    // fails, so a failure of either leaves both as they were.
+    // or the folder's sync fails, so a failure of either leaves both as they
+    // were. The new file is on disk before the number is.
     GravaSequenciaContabil(transacao, dados.Referencia, dados.Entidade, saida.SequenciaContabil);
     arquivo_->poeNoLugar();
     try {
+        arquivo_->sincronizaPasta();
         transacao.commit();
     } catch (const Erro&) {
         estadoArquivo_ = arquivo_->desfaz();

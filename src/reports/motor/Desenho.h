@@ -18,11 +18,12 @@ void DesenhaPagina(QPainter& pintor, const Documento& documento, int indice);
 // of the device between pages.
 void DesenhaDocumento(QPagedPaintDevice& dispositivo, const Documento& documento);
 
-// Writes the document as PDF under that name. The file appears only when it
-// is complete: a failure leaves no file and no earlier file changed. Throws
-// ErroArquivo with the reason in Portuguese (also for an existing name that
-// is not a regular file), and Abortado when `cancelado` answers true before
-// the file is put in place.
+// Writes the document as PDF under that name. The file (GravacaoArquivo) appears
+// only when it is complete and on disk: a failure leaves no file and no
+// earlier file changed, and a symbolic link at the name is replaced, its
+// target left alone. Throws ErroArquivo with the reason in Portuguese (also
+// for an existing name that is not a regular file), and Abortado when
+// `cancelado` answers true before the file is put in place.
 void GravaPdf(const Documento& documento, const QString& arquivo, const QString& titulo,
               const std::function<bool()>& cancelado = {});
 

@@ -48,11 +48,12 @@ QString JuntaTitulos(const QStringList& niveis);
 // The row of the report's totals under `colunasTexto` empty cells.
 void PreencheTotais(LinhaPlanilha& linha, int colunasTexto, std::span<const Decimal> totais);
 
-// Writes the spreadsheet under that name. The file appears only when it is
-// complete: a failure leaves no file and no earlier file changed. Throws
-// ErroArquivo with the reason in Portuguese (also for an existing name that
-// is not a regular file), and Abortado when `cancelado` answers true before
-// the file is put in place.
+// Writes the spreadsheet under that name. The file (GravacaoArquivo) appears
+// only when it is complete and on disk: a failure leaves no file and no
+// earlier file changed, and a symbolic link at the name is replaced, its
+// target left alone. Throws ErroArquivo with the reason in Portuguese (also
+// for an existing name that is not a regular file), and Abortado when
+// `cancelado` answers true before the file is put in place.
 void GravaPlanilha(const Planilha& planilha, const QString& arquivo, const std::function<bool()>& cancelado = {});
 
 }  // namespace qarpa::relatorio

@@ -151,29 +151,43 @@ TEST_F(ExportFile, AFailedRenameLeavesTheEarlierFileInPlace)
 }
 
 // A device or FIFO of the final name would be replaced by the rename: it is
-// refused by name, directly or behind a symbolic link, and left as it is.
+// refused by name, directly or behind a symbolic link, whether it was there
+// from the start or appeared while the lines were written, and left as it is.
 TEST_F(ExportFile, NeverReplacesADestinationThatIsNotARegularFile)
 {
     const QString fifo = pasta.filePath(QStringLiteral("fila"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
-    ASSERT_TRUE(QFile::link(fifo, final));
-    for (const QString& destino : {fifo, final}) {
-        SCOPED_TRACE(destino.toStdString());
-        ArquivoExportacao arquivo(destino);
-        arquivo.escreveLinha(Linha(QStringLiteral("novo")));
-        try {
-            arquivo.conclui();
-            ADD_FAILURE() << "put in place over a FIFO";
-        } catch (const ErroArquivo& erro) {
-            EXPECT_TRUE(erro.mensagem().startsWith(QStringLiteral("Não foi possível gravar o arquivo ") + destino))
-                << erro.what();
-            EXPECT_TRUE(erro.mensagem().contains(QStringLiteral("pipe nomeado (FIFO)"))) << erro.what();
+    const QByteArray nomeFifo = QFile::encodeName(fifo);
+    for (const bool desdeOInicio : {true, false}) {
+        for (const QString& destino : {fifo, final}) {
+            SCOPED_TRACE(destino.toStdString() + (desdeOInicio ? " from the start" : " made meanwhile"));
+            QFile::remove(fifo);
+            QFile::remove(final);
+            if (desdeOInicio) {
+                ASSERT_EQ(::mkfifo(nomeFifo.constData(), 0666), 0);
+                ASSERT_TRUE(QFile::link(fifo, final));
+            }
+            try {
+                ArquivoExportacao arquivo(destino);
+                arquivo.escreveLinha(Linha(QStringLiteral("novo")));
+                if (!desdeOInicio) {
+                    ASSERT_EQ(::mkfifo(nomeFifo.constData(), 0666), 0);
+                    ASSERT_TRUE(QFile::link(fifo, final));
+                }
+                arquivo.conclui();
+                ADD_FAILURE() << "put in place over a FIFO";
+            } catch (const ErroArquivo& erro) {
+                EXPECT_TRUE(erro.mensagem().startsWith(QStringLiteral("Não foi possível gravar o arquivo ") + destino))
+                    << erro.what();
+                EXPECT_TRUE(erro.mensagem().contains(QStringLiteral("pipe nomeado (FIFO)"))) << erro.what();
+            }
+            EXPECT_TRUE(QFileInfo(final).isSymLink());
+            struct stat estado {};
+            ASSERT_EQ(::stat(nomeFifo.constData(), &estado), 0);
+            EXPECT_TRUE(S_ISFIFO(estado.st_mode));
+            QFile::remove(final + QStringLiteral(".incompleto"));
+            QFile::remove(fifo + QStringLiteral(".incompleto"));
         }
     }
-    EXPECT_TRUE(QFileInfo(final).isSymLink());
-    struct stat estado {};
-    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &estado), 0);
-    EXPECT_TRUE(S_ISFIFO(estado.st_mode));
 }
 
 TEST_F(ExportFile, AbandoningKeepsThePartialOutputBesideTheOldFile)
@@ -253,23 +267,28 @@ TEST_F(ExportFile, RemovesTemporaryFilesOfKilledRunsOnly)
     arquivo.conclui();
 }
 
-// A full disk is named as such, with its folder. Needs a small file system
-// of its own, mounted for the test (root only).
-TEST_F(ExportFile, FullDiskIsNamedWithItsFolder)
+// A full disk is named as such, with the file; the earlier file stays as
+// it was and the lines that fitted are kept beside it. Needs a small file
+// system of its own, mounted for the test (root only).
+TEST_F(ExportFile, AFullDiskIsNamedAndLeavesTheEarlierFile)
 {
     const QString montagem = pasta.filePath(QStringLiteral("cheio"));
     const teste::SistemaPequeno cheio(montagem, QStringLiteral("64k"));
     if (!cheio.montado()) GTEST_SKIP() << "cannot mount a small file system here";
+    const QString arquivo = montagem + QStringLiteral("/BALANCOGERAL.TXT");
+    Grava(arquivo, "antigo");
 
     try {
-        ArquivoExportacao arquivo(montagem + QStringLiteral("/BALANCOGERAL.TXT"));
-        for (int i = 0; i < 200; ++i) arquivo.escreveLinha(Linha(QString::number(i)));
-        arquivo.conclui();
+        ArquivoExportacao exportacao(arquivo);
+        for (int i = 0; i < 200; ++i) exportacao.escreveLinha(Linha(QString::number(i)));
+        exportacao.conclui();
         ADD_FAILURE() << "200 lines fitted in 64 KiB";
     } catch (const ErroArquivo& erro) {
-        EXPECT_TRUE(erro.mensagem().endsWith(QStringLiteral(": espaço insuficiente em disco na pasta ") + montagem))
-            << erro.what();
+        EXPECT_EQ(erro.mensagem(), QStringLiteral("Não foi possível gravar o arquivo %1: não há espaço no disco.").arg(arquivo));
     }
+    EXPECT_EQ(Le(arquivo), QByteArray("antigo"));
+    EXPECT_EQ(QDir(montagem).entryList(QDir::Files),
+              (QStringList{QStringLiteral("BALANCOGERAL.TXT"), QStringLiteral("BALANCOGERAL.TXT.incompleto")}));
 }
 
 TEST_F(ExportFile, RaisesWhenTheFolderDoesNotExist)

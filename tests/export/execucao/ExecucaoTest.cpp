@@ -320,7 +320,10 @@ TEST_F(Execucao, AFullDiskWhileTheJournalIsWrittenFailsAndKeepsWhatFitted) {
     ASSERT_EQ(gravador.caixas.size(), 1u);
     const QString texto = gravador.caixas[0].texto;
     const QString incompleto = montagem + "/2QUADRIMESTRE.TXT.incompleto";
-    EXPECT_TRUE(texto.contains(QString::fromUtf8("espaço insuficiente em disco na pasta ") + montagem)) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QString::fromUtf8("Não foi possível gravar o arquivo %1/2QUADRIMESTRE.TXT: não há espaço "
+                                                 "no disco.")
+                                   .arg(montagem)))
+        << texto.toStdString();
     EXPECT_TRUE(texto.contains(QString::fromUtf8("O arquivo incompleto foi mantido em ") + incompleto)) << texto.toStdString();
     QFile parcial(incompleto);
     ASSERT_TRUE(parcial.open(QIODevice::ReadOnly));

@@ -12,11 +12,14 @@
 #include "data/ConsultasErroBanco.h"
 #include "fixtures/BancosTeste.h"
 #include "fixtures/ExecutaSqlTeste.h"
+#include "fixtures/ConteudoArquivo.h"
+#include "fixtures/SistemaPequeno.h"
 #include "reports/calculo/ExecucaoRREO07.h"
 #include "reports/janelas/ImpressaoRelatorio.h"
 #include "reports/janelas/PreviaRelatorio.h"
 #include "reports/janelas/VistaPaginas.h"
 #include "reports/layouts/LayoutRREO07.h"
+#include "reports/planilha/Planilha.h"
 #include "reports/janelas/TFrmAnexos.h"
 #include "reports/janelas/TFrmRREO07.h"
 #include "ui/DialogosRoteirizados.h"
@@ -137,6 +140,7 @@ private slots:
     void focoNaListaNaoMarcaNadaEAListaNaoPula();
     void cancelaDuranteOCalculo();
     void previaDeMuitasPaginas();
+    void salvarNaPreviaNuncaEstragaOArquivoAnterior();
     void impressaoEmRetratoSaiNaPaginaDoRelatorio();
 };
 
@@ -585,6 +589,57 @@ void AnexosTest::previaDeMuitasPaginas() {
     planilha->trigger();
     QCOMPARE(pedidos, QStringList{pasta.filePath("tabela.csv")});
     QCOMPARE(dialogos.sugeridos.back(), QDir::home().filePath("Longo.csv"));
+    QVERIFY(dialogos.inesperados.isEmpty());
+}
+
+// "Salvar PDF…" and "Salvar planilha…" on a full disk (a real small file
+// system) say why in a box and leave the earlier file byte for byte; over a
+// symbolic link they replace the link and leave its target alone.
+void AnexosTest::salvarNaPreviaNuncaEstragaOArquivoAnterior() {
+    QTemporaryDir pasta;
+    DialogosRoteirizados dialogos;
+    PreviaRelatorio previa(DocumentoLongo(), ZoomPreviaRREO07, QStringLiteral("Longo"), dialogos);
+    const QString linha = QStringLiteral("texto de uma linha da planilha");
+    previa.defineSalvarPlanilha([&linha](const QString& arquivo) {
+        relatorio::GravaPlanilha({{}, {QStringLiteral("A")}, 1000, [&linha](size_t, relatorio::LinhaPlanilha& l) {
+                                      l.tipo = linha;
+                                  }},
+                                 arquivo);
+    });
+    const auto salva = [&](const char* acao, const QString& arquivo) {
+        dialogos.proximoArquivo(arquivo);
+        previa.findChild<QAction*>(acao)->trigger();
+    };
+    const std::pair<const char*, QString> acoes[] = {{"acaoSalvarPdf", QStringLiteral("longo.pdf")},
+                                                     {"acaoSalvarPlanilha", QStringLiteral("longo.csv")}};
+
+    const QString alvo = pasta.filePath(QStringLiteral("alvo"));
+    QVERIFY(GravaArquivo(alvo, "alvo"));
+    for (const auto& [acao, nome] : acoes) {
+        QVERIFY(QFile::link(alvo, pasta.filePath(nome)));
+        salva(acao, pasta.filePath(nome));
+        QVERIFY(!QFileInfo(pasta.filePath(nome)).isSymLink());
+        QVERIFY(QFileInfo(pasta.filePath(nome)).size() > 1000);
+    }
+    QCOMPARE(LeArquivo(alvo), QByteArray("alvo"));
+    QVERIFY(dialogos.caixas.empty());
+
+    const QString montagem = pasta.filePath(QStringLiteral("pequeno"));
+    const SistemaPequeno pequeno(montagem, QStringLiteral("64k"));
+    if (!pequeno.montado()) QSKIP("cannot mount a small file system here (root only)");
+    const QByteArray anterior = "arquivo anterior\r\n";
+    for (const auto& [acao, nome] : acoes) QVERIFY(GravaArquivo(montagem + '/' + nome, anterior));
+    pequeno.deixaLivres(4096);
+    for (const auto& [acao, nome] : acoes) {
+        salva(acao, montagem + '/' + nome);
+        QCOMPARE(dialogos.caixas.back().titulo, QStringLiteral("Erro"));
+        QCOMPARE(dialogos.caixas.back().texto,
+                 QString::fromUtf8("Não foi possível gravar o arquivo %1/%2: não há espaço no disco.").arg(montagem, nome));
+        QCOMPARE(LeArquivo(montagem + '/' + nome), anterior);
+    }
+    QCOMPARE(dialogos.caixas.size(), size_t(2));
+    QCOMPARE(QDir(montagem).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{QStringLiteral("enchimento"), QStringLiteral("longo.csv"), QStringLiteral("longo.pdf")}));
     QVERIFY(dialogos.inesperados.isEmpty());
 }
 
