@@ -109,6 +109,28 @@ TEST(QarpaCliConfiguracao, AMissingMorvIniIsNamedByItsFullPath) {
     }
 }
 
+// MORV.INI linked to /dev/zero is refused by name at once, not read until
+// memory runs out.
+TEST(QarpaCliConfiguracao, AMorvIniThatIsNotARegularFileIsRefusedAtOnce) {
+    QTemporaryDir raiz;
+    ASSERT_TRUE(QFile::link("/dev/zero", raiz.filePath("MORV.INI")));
+    QProcess cli;
+    cli.start(QStringLiteral(QARPA_CLI),
+              {"exportar", "--config", raiz.path(), "--referencia", "401", "--destino", raiz.path()});
+    const bool terminou = cli.waitForFinished(20000);
+    if (!terminou) {
+        cli.kill();
+        cli.waitForFinished();
+    }
+    ASSERT_TRUE(terminou) << "still reading after 20 s";
+    EXPECT_EQ(cli.exitCode(), 3);
+    const QString saida = QString::fromUtf8(cli.readAllStandardOutput());
+    EXPECT_TRUE(saida.contains(QString::fromUtf8("Arquivo de configuração %1/MORV.INI recusado: é um atalho para "
+                                                 "/dev/zero, que é um dispositivo, não um arquivo comum.")
+                                   .arg(raiz.path())))
+        << saida.toStdString();
+}
+
 TEST_F(QarpaCli, FailedPreChecksExit2PrintingTheMemoAndTheBox) {
     ExecutaSqlTeste(bancos.host, "UPDATE CADCLI SET COD_MUNIC = NULL;");
     const Execucao run = exporta({"--referencia", "401"});
