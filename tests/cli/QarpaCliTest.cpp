@@ -79,6 +79,31 @@ TEST(QarpaCliUso, BadUsageExits64WithTheReason) {
     }
 }
 
+// A name with bytes that are not UTF-8 would reach the system as another
+// name (U+FFFD in place of each such byte): refused as bad usage, whatever
+// option carries it, and nothing written.
+TEST(QarpaCliUso, ArgumentsThatAreNotUtf8AreBadUsage) {
+    QTemporaryDir raiz;
+    ASSERT_TRUE(QDir(raiz.path()).mkdir("saida"));
+    const QString pasta = raiz.filePath("saida");
+    const std::vector<std::pair<QStringList, QString>> casos = {
+        {{"exportar", "--config", "c\\377", "--referencia", "401", "--destino", pasta}, "o valor de --config"},
+        {{"exportar", "--referencia", "401", "--destino", pasta + "/d\\377"}, "o valor de --destino"},
+        {{"relatorio", "--anexo", "rreo07", "--de", "01", "--ate", "02", "--saida", pasta + "/r\\377.csv"},
+         "o valor de --saida"},
+        {{"verificar", pasta + "/x\\377.TXT"}, "o argumento " + pasta + QString::fromUtf8("/x\uFFFD.TXT")},
+    };
+    for (const auto& [argumentos, motivo] : casos) {
+        SCOPED_TRACE(argumentos.join(' ').toStdString());
+        const Execucao uso = ExecutaCliComBytes(argumentos);
+        EXPECT_EQ(uso.codigo, 64);
+        EXPECT_TRUE(uso.erros.startsWith("qarpa-cli: " + motivo)) << uso.erros.toStdString();
+        EXPECT_TRUE(uso.erros.contains(QString::fromUtf8("não é texto UTF-8"))) << uso.erros.toStdString();
+        EXPECT_TRUE(uso.erros.contains("Uso: qarpa-cli " + argumentos[0]));
+        EXPECT_TRUE(QDir(pasta).isEmpty());
+    }
+}
+
 TEST(QarpaCliUso, EachCommandsHelpAloneOnStandardOutput) {
     const QStringList comandos = {"exportar", "verificar", "relatorio"};
     for (const QString& pedido : comandos) {
