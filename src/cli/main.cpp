@@ -25,7 +25,7 @@ namespace {
 const char* const AjudaExportar =
     "Uso: qarpa-cli exportar [--config <pasta do MORV.INI>] --referencia <401|402|403|901|999>\n"
     "                        [--entidade <n>] --destino <pasta> [--retificadora]\n"
-    "                        [--declaracao <texto>] [--data <dd/mm/aaaa>] [--design]\n"
+    "                        [--declaracao <código>] [--data <dd/mm/aaaa>] [--design]\n"
     "\n"
     "Gera o arquivo do eVarda (Tribunal de Contas) do período de referência escolhido:\n"
     "401, 402 e 403 (1º, 2º e 3º quadrimestre), 901 (LOA) ou 999 (balanço geral).\n"
@@ -37,7 +37,7 @@ const char* const AjudaExportar =
     "                        quando há mais de uma entidade, senão a única entidade\n"
     "  --destino <pasta>     pasta onde o arquivo será gerado\n"
     "  --retificadora        arquivo retificador (o registro 000 leva 998)\n"
-    "  --declaracao <texto>  código da última declaração\n"
+    "  --declaracao <código> código da última declaração, só dígitos (até 20)\n"
     "  --data <dd/mm/aaaa>   data de geração gravada no registro 000 (sem ela, hoje)\n"
     "  --design              acrescenta o número de controle ao complemento do histórico\n"
     "\n"

@@ -57,6 +57,15 @@ TEST(QarpaCliUso, BadUsageExits64WithTheReason) {
         {{"exportar", "--referencia", "401", "--destino", "/tmp", "--entidade", "1\n"}, "entidade inválida"},
         {{"exportar", "--referencia", "401", "--destino", "/tmp", "--entidade", "\u0661"}, "entidade inválida"},
         {{"exportar", "--referencia", "401", "--destino", "/tmp", "--data", "31/02/2016"}, "data inválida"},
+        // The declaration field takes 20 digits: nothing else is dropped or cut without a word.
+        {{"exportar", "--referencia", "401", "--destino", "/tmp", "--declaracao", "12ab"},
+         "declaração inválida: 12ab (só dígitos, no máximo 20)"},
+        {{"exportar", "--referencia", "401", "--destino", "/tmp", "--declaracao", "-5"}, "declaração inválida: -5"},
+        {{"exportar", "--referencia", "401", "--destino", "/tmp", "--declaracao", "2016/000123"},
+         "declaração inválida"},
+        {{"exportar", "--referencia", "401", "--destino", "/tmp", "--declaracao", "123456789012345678901"},
+         "declaração inválida: 123456789012345678901"},
+        {{"exportar", "--referencia", "401", "--destino", "/tmp", "--declaracao", "12\n"}, "declaração inválida"},
         {{"exportar", "--referencia", "401", "--destino", "/tmp", "--quadrimestre"}, "opção desconhecida"},
         {{"exportar", "--referencia", "401", "--destino"}, "a opção --destino exige um valor"},
         {{"verificar"}, "falta o arquivo a verificar"},
@@ -181,8 +190,11 @@ TEST_F(QarpaCli, UnknownEntityIsBadUsageAndAMissingDatabaseFailsTheRun) {
 }
 
 TEST_F(QarpaCli, PrintsEveryRecordTypeAndTheFinalMessage) {
-    const Execucao run = exporta({"--referencia", "402", "--entidade", "3"});
+    const Execucao run = exporta({"--referencia", "402", "--entidade", "3", "--declaracao", "12345678901234567890"});
     EXPECT_EQ(run.codigo, 0) << run.saida.toStdString();
+    QFile arquivo(QDir(destino).filePath("2QUADRIMESTRE.TXT"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.readLine().mid(46, 20), "12345678901234567890");  // the declaration's whole 20 digits
     const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
     EXPECT_TRUE(run.saida.startsWith(QString::fromUtf8("000 - Identificação das Informações | Registros: 1 | ") +
                                      hoje + " | Arquivo Gerado com Sucesso\n"));
@@ -301,7 +313,7 @@ class ArquivoEsperado : public QarpaCli, public ::testing::WithParamInterface<Ca
 // compared byte for byte with its expected copy.
 TEST_P(ArquivoEsperado, WholeFileMatchesTheExpectedOne) {
     const CasoPeriodo& caso = GetParam();
-    const Execucao run = exporta({"--referencia", caso.referencia, "--declaracao", "2016/000123"});
+    const Execucao run = exporta({"--referencia", caso.referencia, "--declaracao", "2016000123"});
     ASSERT_TRUE(run.codigo == 0 || run.codigo == 1) << run.saida.toStdString() << run.erros.toStdString();
     EXPECT_FALSE(run.saida.contains("Problema no arquivo gerado")) << run.saida.toStdString();
 
