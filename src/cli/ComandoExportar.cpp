@@ -1,5 +1,6 @@
 #include "cli/ComandoExportar.h"
 
+#include "cli/Imprime.h"
 #include "cli/SaidaTerminal.h"
 #include "cli/SessaoCli.h"
 #include "common/Excecoes.h"
@@ -8,7 +9,6 @@
 #include "export/execucao/ExportacaoEvarda.h"
 
 #include <QDir>
-#include <cstdio>
 
 namespace qarpa::cli {
 namespace {
@@ -68,8 +68,7 @@ int Exportar(const OpcoesExportar& opcoes) {
         parametros.design = opcoes.design;
         const std::optional<int> entidade = EscolheEntidade(dm, opcoes, parametros);
         if (!entidade) {
-            std::fprintf(stderr, "%s\n",
-                         QString::fromUtf8("qarpa-cli: entidade %1 não cadastrada").arg(*opcoes.entidade).toUtf8().constData());
+            ImprimeErro(QString::fromUtf8("qarpa-cli: entidade %1 não cadastrada").arg(*opcoes.entidade));
             return SaidaUsoIncorreto;
         }
         parametros.entidade = *entidade;

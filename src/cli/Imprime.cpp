@@ -4,10 +4,18 @@
 
 namespace qarpa::cli {
 
-void Imprime(const QString& texto) {
+namespace {
+
+void ImprimeEm(std::FILE* destino, const QString& texto) {
     const QByteArray bytes = QString(texto).replace(QLatin1Char('\r'), QLatin1Char('\n')).toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fflush(stdout);
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), destino);
+    std::fflush(destino);
 }
+
+}  // namespace
+
+void Imprime(const QString& texto) { ImprimeEm(stdout, texto); }
+
+void ImprimeErro(const QString& texto) { ImprimeEm(stderr, texto); }
 
 }  // namespace qarpa::cli

@@ -6,5 +6,7 @@ namespace qarpa::cli {
 
 // Prints a line on standard output, a lone CR being a line break.
 void Imprime(const QString& texto);
+// The same on standard error.
+void ImprimeErro(const QString& texto);
 
 }  // namespace qarpa::cli

@@ -1,5 +1,6 @@
 #include "cli/OpcoesExportar.h"
 
+#include "export/formato/Layouts.h"
 #include "export/formato/PeriodosReferencia.h"
 
 #include <QRegularExpression>
@@ -35,6 +36,15 @@ std::optional<OpcoesExportar> LeOpcoesExportar(const QStringList& argumentos, QS
         } else if (nome == QLatin1String("--destino")) {
             opcoes.destino = valor;
         } else if (nome == QLatin1String("--declaracao")) {
+            // The field takes digits only: anything else would be dropped or cut without a word.
+            static const QRegularExpression digitos(
+                QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{0,%1}").arg(LarguraDeclaracao)));
+            if (!digitos.match(valor).hasMatch()) {
+                erro = QString::fromUtf8("declaração inválida: %1 (só dígitos, no máximo %2)")
+                           .arg(valor)
+                           .arg(LarguraDeclaracao);
+                return std::nullopt;
+            }
             opcoes.declaracao = valor;
         } else if (nome == QLatin1String("--referencia")) {
             opcoes.itemReferencia = ItemReferencia(valor);

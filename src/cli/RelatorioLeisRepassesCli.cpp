@@ -2,10 +2,11 @@
 // --entidade chooses one entity, its absence the consolidated body. A refusal
 // prints its message and writes no file.
 #include "cli/ComandoRelatorio.h"
+#include "cli/Imprime.h"
 #include "cli/SaidaPrograma.h"
 #include "cli/SinaisTermino.h"
 #include "data/BaseDados.h"
-#include "reports/calculo/RelatorioRecusado.h"
+#include "reports/calculo/EscolhaEntidade.h"
 #include "reports/layouts/LayoutMapaLeisDecretos.h"
 #include "reports/layouts/LayoutRepasses.h"
 #include "reports/planilha/PlanilhasRelatorios.h"
@@ -33,6 +34,10 @@ int Gera(ContextoRelatorio& contexto,
         }();
         return GravaRelatorio(contexto, {[&] { return documenta(relatorio); },
                                          [&] { return tabula(relatorio, periodo); }, titulo});
+    } catch (const relatorio::EntidadeNaoCadastrada& recusa) {
+        // Refused as "exportar" refuses it: a wrong option, before any work.
+        ImprimeErro(QString::fromUtf8("qarpa-cli: entidade %1 não cadastrada").arg(recusa.numero()));
+        return SaidaUsoIncorreto;
     } catch (const relatorio::RelatorioRecusado& recusa) {
         contexto.dm.dialogos().mensagem(recusa.caixa());
         return SaidaPreChecagem;

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <cstring>
@@ -24,7 +25,7 @@ namespace {
 const char* const AjudaExportar =
     "Uso: qarpa-cli exportar [--config <pasta do MORV.INI>] --referencia <401|402|403|901|999>\n"
     "                        [--entidade <n>] --destino <pasta> [--retificadora]\n"
-    "                        [--declaracao <texto>] [--data <dd/mm/aaaa>] [--design]\n"
+    "                        [--declaracao <código>] [--data <dd/mm/aaaa>] [--design]\n"
     "\n"
     "Gera o arquivo do eVarda (Tribunal de Contas) do período de referência escolhido:\n"
     "401, 402 e 403 (1º, 2º e 3º quadrimestre), 901 (LOA) ou 999 (balanço geral).\n"
@@ -36,7 +37,7 @@ const char* const AjudaExportar =
     "                        quando há mais de uma entidade, senão a única entidade\n"
     "  --destino <pasta>     pasta onde o arquivo será gerado\n"
     "  --retificadora        arquivo retificador (o registro 000 leva 998)\n"
-    "  --declaracao <texto>  código da última declaração\n"
+    "  --declaracao <código> código da última declaração, só dígitos (até 20)\n"
     "  --data <dd/mm/aaaa>   data de geração gravada no registro 000 (sem ela, hoje)\n"
     "  --design              acrescenta o número de controle ao complemento do histórico\n"
     "\n"
@@ -106,17 +107,34 @@ std::unique_ptr<QCoreApplication> CriaAplicacao(int& argc, char** argv, bool rel
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
+// The arguments are decoded as UTF-8, each byte that is not turning into
+// U+FFFD: a file or folder named so would be another one, never the one
+// meant. Why the first such argument is refused; nothing when all are text.
+std::optional<QString> ArgumentoNaoUtf8(int argc, char** argv) {
+    for (int i = 2; i < argc; ++i) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString valor = utf8(QByteArrayView(argv[i]));
+        if (!utf8.hasError()) continue;
+        if (std::strncmp(argv[i - 1], "--", 2) == 0)
+            return QString::fromUtf8("o valor de %1 não é texto UTF-8: %2 (nomes de arquivos e pastas devem estar "
+                                     "em UTF-8)").arg(QString::fromUtf8(argv[i - 1]), valor);
+        return QString::fromUtf8("o argumento %1 não é texto UTF-8 (nomes de arquivos e pastas devem estar em UTF-8)")
+            .arg(valor);
+    }
+    return std::nullopt;
+}
+
 // Reads a command's options and runs it. Its help goes to standard output
 // when asked for, and to standard error after the reason of a bad usage.
 template <typename Opcoes, typename Executa>
 int ExecutaComando(std::optional<Opcoes> (*leOpcoes)(const QStringList&, QString&), Executa executa,
-                   const QStringList& argumentos, const char* ajuda) {
+                   const QStringList& argumentos, const std::optional<QString>& naoUtf8, const char* ajuda) {
     if (PedeAjuda(argumentos)) {
         std::fputs(ajuda, stdout);
         return qarpa::cli::SaidaSucesso;
     }
-    QString erro;
-    const std::optional<Opcoes> opcoes = leOpcoes(argumentos, erro);
+    QString erro = naoUtf8.value_or(QString());
+    const std::optional<Opcoes> opcoes = naoUtf8 ? std::nullopt : leOpcoes(argumentos, erro);
     if (!opcoes) {
         std::fprintf(stderr, "qarpa-cli: %s\n\n%s", erro.toUtf8().constData(), ajuda);
         return qarpa::cli::SaidaUsoIncorreto;
@@ -132,6 +150,8 @@ void ImprimeAjuda(std::FILE* destino) {
 
 int main(int argc, char** argv) {
     const bool relatorio = argc > 1 && std::strcmp(argv[1], "relatorio") == 0;
+    // Before the toolkit takes its own options out of argv.
+    const std::optional<QString> naoUtf8 = ArgumentoNaoUtf8(argc, argv);
     // Before any other thread starts (the toolkit's, the client library's).
     std::optional<qarpa::cli::SinaisTermino> sinais;
     if (relatorio) sinais.emplace();
@@ -139,14 +159,16 @@ int main(int argc, char** argv) {
     const QStringList argumentos = app->arguments().mid(1);
     const QString comando = argumentos.value(0);
     if (comando == QLatin1String("exportar"))
-        return ExecutaComando(qarpa::cli::LeOpcoesExportar, qarpa::cli::Exportar, argumentos.mid(1), AjudaExportar);
+        return ExecutaComando(qarpa::cli::LeOpcoesExportar, qarpa::cli::Exportar, argumentos.mid(1), naoUtf8,
+                              AjudaExportar);
     if (comando == QLatin1String("verificar"))
-        return ExecutaComando(qarpa::cli::LeOpcoesVerificar, qarpa::cli::Verificar, argumentos.mid(1), AjudaVerificar);
+        return ExecutaComando(qarpa::cli::LeOpcoesVerificar, qarpa::cli::Verificar, argumentos.mid(1), naoUtf8,
+                              AjudaVerificar);
     if (relatorio)
         return ExecutaComando(
             qarpa::cli::LeOpcoesRelatorio,
             [&sinais](const qarpa::cli::OpcoesRelatorio& opcoes) { return qarpa::cli::Relatorio(opcoes, *sinais); },
-            argumentos.mid(1), AjudaRelatorio);
+            argumentos.mid(1), naoUtf8, AjudaRelatorio);
     if (PedeAjuda(argumentos)) {
         ImprimeAjuda(stdout);
         return qarpa::cli::SaidaSucesso;

@@ -110,7 +110,9 @@ void VerificaConfiguracao() {
     case SecaoMorv::Estado::Ausente:
         throw ErroConfiguracao(MensagemSemConfiguracao());
     case SecaoMorv::Estado::Ilegivel:
-        throw ErroConfiguracao(QString::fromUtf8("Arquivo de configuração %1 não pôde ser lido.").arg(nome));
+        throw ErroConfiguracao(QString::fromUtf8("Arquivo de configuração %1 não pôde ser lido: %2.").arg(nome, secao.motivo()));
+    case SecaoMorv::Estado::Recusada:
+        throw ErroConfiguracao(QString::fromUtf8("Arquivo de configuração %1 recusado: %2.").arg(nome, secao.motivo()));
     case SecaoMorv::Estado::Lida: break;
     }
     const auto chaveErrada = [&nome](const char* chave, const QString& problema) {

@@ -14,6 +14,12 @@ struct Execucao {
     QString erros;
 };
 
+inline Execucao Termino(QProcess& processo) {
+    EXPECT_TRUE(processo.waitForFinished(120000));
+    return {processo.exitCode(), QString::fromUtf8(processo.readAllStandardOutput()),
+            QString::fromUtf8(processo.readAllStandardError())};
+}
+
 // pasta: the working folder; empty, this process's. ambiente: this
 // process's when not given.
 inline Execucao ExecutaCli(const QStringList& argumentos, const QString& pasta = {},
@@ -22,9 +28,18 @@ inline Execucao ExecutaCli(const QStringList& argumentos, const QString& pasta =
     processo.setWorkingDirectory(pasta);
     if (ambiente) processo.setProcessEnvironment(*ambiente);
     processo.start(QStringLiteral(QARPA_CLI), argumentos);
-    EXPECT_TRUE(processo.waitForFinished(120000));
-    return {processo.exitCode(), QString::fromUtf8(processo.readAllStandardOutput()),
-            QString::fromUtf8(processo.readAllStandardError())};
+    return Termino(processo);
+}
+
+// The arguments as printf's %b reads them, "\\377" being the byte 0xFF:
+// bytes that are not UTF-8, which a QString (and so QProcess) cannot carry.
+inline Execucao ExecutaCliComBytes(const QStringList& argumentos, const QString& pasta = {}) {
+    QString comando = QStringLiteral("exec \"$0\"");
+    for (const QString& argumento : argumentos) comando += QStringLiteral(" \"$(printf '%b' '%1')\"").arg(argumento);
+    QProcess processo;
+    processo.setWorkingDirectory(pasta);
+    processo.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), comando, QStringLiteral(QARPA_CLI)});
+    return Termino(processo);
 }
 
 }  // namespace qarpa

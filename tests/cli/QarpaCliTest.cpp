@@ -57,6 +57,15 @@ TEST(QarpaCliUso, BadUsageExits64WithTheReason) {
         {{"exportar", "--referencia", "401", "--destino", "/tmp", "--entidade", "1\n"}, "entidade inválida"},
         {{"exportar", "--referencia", "401", "--destino", "/tmp", "--entidade", "\u0661"}, "entidade inválida"},
         {{"exportar", "--referencia", "401", "--destino", "/tmp", "--data", "31/02/2016"}, "data inválida"},
+        // The declaration field takes 20 digits: nothing else is dropped or cut without a word.
+        {{"exportar", "--referencia", "401", "--destino", "/tmp", "--declaracao", "12ab"},
+         "declaração inválida: 12ab (só dígitos, no máximo 20)"},
+        {{"exportar", "--referencia", "401", "--destino", "/tmp", "--declaracao", "-5"}, "declaração inválida: -5"},
+        {{"exportar", "--referencia", "401", "--destino", "/tmp", "--declaracao", "2016/000123"},
+         "declaração inválida"},
+        {{"exportar", "--referencia", "401", "--destino", "/tmp", "--declaracao", "123456789012345678901"},
+         "declaração inválida: 123456789012345678901"},
+        {{"exportar", "--referencia", "401", "--destino", "/tmp", "--declaracao", "12\n"}, "declaração inválida"},
         {{"exportar", "--referencia", "401", "--destino", "/tmp", "--quadrimestre"}, "opção desconhecida"},
         {{"exportar", "--referencia", "401", "--destino"}, "a opção --destino exige um valor"},
         {{"verificar"}, "falta o arquivo a verificar"},
@@ -76,6 +85,31 @@ TEST(QarpaCliUso, BadUsageExits64WithTheReason) {
             EXPECT_EQ(uso.erros.contains("Uso: qarpa-cli " + comando),
                       !comandos.contains(argumentos.value(0)) || argumentos.value(0) == comando)
                 << comando.toStdString();
+    }
+}
+
+// A name with bytes that are not UTF-8 would reach the system as another
+// name (U+FFFD in place of each such byte): refused as bad usage, whatever
+// option carries it, and nothing written.
+TEST(QarpaCliUso, ArgumentsThatAreNotUtf8AreBadUsage) {
+    QTemporaryDir raiz;
+    ASSERT_TRUE(QDir(raiz.path()).mkdir("saida"));
+    const QString pasta = raiz.filePath("saida");
+    const std::vector<std::pair<QStringList, QString>> casos = {
+        {{"exportar", "--config", "c\\377", "--referencia", "401", "--destino", pasta}, "o valor de --config"},
+        {{"exportar", "--referencia", "401", "--destino", pasta + "/d\\377"}, "o valor de --destino"},
+        {{"relatorio", "--anexo", "rreo07", "--de", "01", "--ate", "02", "--saida", pasta + "/r\\377.csv"},
+         "o valor de --saida"},
+        {{"verificar", pasta + "/x\\377.TXT"}, "o argumento " + pasta + QString::fromUtf8("/x\uFFFD.TXT")},
+    };
+    for (const auto& [argumentos, motivo] : casos) {
+        SCOPED_TRACE(argumentos.join(' ').toStdString());
+        const Execucao uso = ExecutaCliComBytes(argumentos);
+        EXPECT_EQ(uso.codigo, 64);
+        EXPECT_TRUE(uso.erros.startsWith("qarpa-cli: " + motivo)) << uso.erros.toStdString();
+        EXPECT_TRUE(uso.erros.contains(QString::fromUtf8("não é texto UTF-8"))) << uso.erros.toStdString();
+        EXPECT_TRUE(uso.erros.contains("Uso: qarpa-cli " + argumentos[0]));
+        EXPECT_TRUE(QDir(pasta).isEmpty());
     }
 }
 
@@ -109,6 +143,28 @@ TEST(QarpaCliConfiguracao, AMissingMorvIniIsNamedByItsFullPath) {
     }
 }
 
+// MORV.INI linked to /dev/zero is refused by name at once, not read until
+// memory runs out.
+TEST(QarpaCliConfiguracao, AMorvIniThatIsNotARegularFileIsRefusedAtOnce) {
+    QTemporaryDir raiz;
+    ASSERT_TRUE(QFile::link("/dev/zero", raiz.filePath("MORV.INI")));
+    QProcess cli;
+    cli.start(QStringLiteral(QARPA_CLI),
+              {"exportar", "--config", raiz.path(), "--referencia", "401", "--destino", raiz.path()});
+    const bool terminou = cli.waitForFinished(20000);
+    if (!terminou) {
+        cli.kill();
+        cli.waitForFinished();
+    }
+    ASSERT_TRUE(terminou) << "still reading after 20 s";
+    EXPECT_EQ(cli.exitCode(), 3);
+    const QString saida = QString::fromUtf8(cli.readAllStandardOutput());
+    EXPECT_TRUE(saida.contains(QString::fromUtf8("Arquivo de configuração %1/MORV.INI recusado: é um atalho para "
+                                                 "/dev/zero, que é um dispositivo, não um arquivo comum.")
+                                   .arg(raiz.path())))
+        << saida.toStdString();
+}
+
 TEST_F(QarpaCli, FailedPreChecksExit2PrintingTheMemoAndTheBox) {
     ExecutaSqlTeste(bancos.host, "UPDATE CADCLI SET COD_MUNIC = NULL;");
     const Execucao run = exporta({"--referencia", "401"});
@@ -134,8 +190,11 @@ TEST_F(QarpaCli, UnknownEntityIsBadUsageAndAMissingDatabaseFailsTheRun) {
 }
 
 TEST_F(QarpaCli, PrintsEveryRecordTypeAndTheFinalMessage) {
-    const Execucao run = exporta({"--referencia", "402", "--entidade", "3"});
+    const Execucao run = exporta({"--referencia", "402", "--entidade", "3", "--declaracao", "12345678901234567890"});
     EXPECT_EQ(run.codigo, 0) << run.saida.toStdString();
+    QFile arquivo(QDir(destino).filePath("2QUADRIMESTRE.TXT"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.readLine().mid(46, 20), "12345678901234567890");  // the declaration's whole 20 digits
     const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
     EXPECT_TRUE(run.saida.startsWith(QString::fromUtf8("000 - Identificação das Informações | Registros: 1 | ") +
                                      hoje + " | Arquivo Gerado com Sucesso\n"));
@@ -254,7 +313,7 @@ class ArquivoEsperado : public QarpaCli, public ::testing::WithParamInterface<Ca
 // compared byte for byte with its expected copy.
 TEST_P(ArquivoEsperado, WholeFileMatchesTheExpectedOne) {
     const CasoPeriodo& caso = GetParam();
-    const Execucao run = exporta({"--referencia", caso.referencia, "--declaracao", "2016/000123"});
+    const Execucao run = exporta({"--referencia", caso.referencia, "--declaracao", "2016000123"});
     ASSERT_TRUE(run.codigo == 0 || run.codigo == 1) << run.saida.toStdString() << run.erros.toStdString();
     EXPECT_FALSE(run.saida.contains("Problema no arquivo gerado")) << run.saida.toStdString();
 

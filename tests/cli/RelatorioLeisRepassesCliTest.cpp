@@ -1,6 +1,7 @@
 // "qarpa-cli relatorio --anexo leis|repasses" on fixture databases: the PDF
 // read back with pdftotext, one entity or the consolidated body, the refusal
-// of an entity without a number and database failures, both without a file.
+// of an entity without a number or not registered and database failures,
+// all without a file.
 #include "../common/ImprimeQString.h"
 #include "ExecutaCli.h"
 #include "fixtures/BancosTeste.h"
@@ -91,9 +92,10 @@ TEST_F(RelatorioLeisRepassesCli, BothReportsAsSpreadsheets)
 
 TEST_F(RelatorioLeisRepassesCli, NoLinesGiveTheNoDataPage)
 {
-    // A first month after the last; an entity number that matches no row.
+    // A first month after the last; an entity without decrees that shows the
+    // consolidated body's heading.
     for (const auto& [anexo, de, extras] : {std::tuple{"repasses", "04", QStringList{}},
-                                            std::tuple{"leis", "01", QStringList{"--entidade", "99"}}}) {
+                                            std::tuple{"leis", "01", QStringList{"--entidade", "3"}}}) {
         const Execucao execucao = relatorio(anexo, de, "03", extras);
         EXPECT_EQ(execucao.codigo, 0) << execucao.saida.toStdString();
         const QString lido = texto();
@@ -110,6 +112,13 @@ TEST_F(RelatorioLeisRepassesCli, RefusedOrFailedRunsLeaveNoFile)
         const Execucao semNumero = relatorio(anexo, "01", "03", {"--entidade", ""});
         EXPECT_EQ(semNumero.codigo, 2);
         EXPECT_TRUE(semNumero.saida.contains("Empresa deve ser informada!")) << semNumero.saida.toStdString();
+        EXPECT_FALSE(QFile::exists(pdf));
+        // An entity that is not registered would print nothing under the
+        // consolidated body's name: refused as "exportar" refuses it.
+        const Execucao naoCadastrada = relatorio(anexo, "01", "03", {"--entidade", "7"});
+        EXPECT_EQ(naoCadastrada.codigo, 64);
+        EXPECT_EQ(naoCadastrada.erros, QString::fromUtf8("qarpa-cli: entidade 7 não cadastrada\n"));
+        EXPECT_EQ(naoCadastrada.saida, QString());
         EXPECT_FALSE(QFile::exists(pdf));
     }
     ExecutaSqlTeste(bancos.host, "DROP VIEW VIEWVAPAG; DROP TABLE PARAMORC; COMMIT;");

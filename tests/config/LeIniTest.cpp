@@ -4,7 +4,11 @@
 #include "common/Excecoes.h"
 #include "config/PastaIni.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <functional>
+#include <sys/stat.h>
 
 namespace qarpa::teste {
 namespace {
@@ -113,6 +117,47 @@ TEST_F(LeIniTeste, ConfiguracaoSemOQueABaseExigeNomeiaArquivoEChave) {
             EXPECT_EQ(erro.mensagem(), QString(mensagem).replace("%1", arquivo));
         }
     }
+}
+
+// A name that is not a regular file, or a file far larger than any settings
+// file, is refused by name without being read: a FIFO would wait for a
+// writer for ever, a link to /dev/zero would be read until memory runs out.
+TEST_F(LeIniTeste, ArquivoQueNaoEComumOuGrandeDemaisERecusadoSemSerLido) {
+    const QString arquivo = pastaPrograma + "MORV.INI";
+    const QString nome = QDir::toNativeSeparators(arquivo);
+    const std::vector<std::pair<std::function<bool()>, QString>> casos = {
+        {[&] { return QFile::link("/dev/zero", arquivo); },
+         "é um atalho para /dev/zero, que é um dispositivo, não um arquivo comum"},
+        {[&] { return ::mkfifo(QFile::encodeName(arquivo).constData(), 0600) == 0; },
+         "é um pipe nomeado (FIFO), não um arquivo comum"},
+        {[&] { return QDir().mkdir(arquivo); }, "é uma pasta, não um arquivo comum"},
+        {[&] {
+             QFile grande(arquivo);
+             return grande.open(QIODevice::WriteOnly) && grande.write("[MORV]\r\nAno=2016\r\n") > 0 &&
+                    grande.resize(SecaoMorv::TamanhoMaximo + 1);
+         },
+         "tem mais de 1.048.576 bytes, o que nenhum arquivo de configuração tem"},
+    };
+    for (const auto& [cria, motivo] : casos) {
+        SCOPED_TRACE(motivo.toStdString());
+        QDir(pastaPrograma).removeRecursively();
+        QDir().mkpath(pastaPrograma);
+        ASSERT_TRUE(cria());
+        EXPECT_EQ(LeIni("Ano", "padrao"), "padrao");
+        try {
+            VerificaConfiguracao();
+            ADD_FAILURE() << "accepted";
+        } catch (const ErroConfiguracao& erro) {
+            EXPECT_EQ(erro.mensagem(), QString::fromUtf8("Arquivo de configuração %1 recusado: %2.").arg(nome, motivo));
+        }
+    }
+
+    // At the limit the file is still a settings file.
+    QDir(pastaPrograma).removeRecursively();
+    escreveIniPrograma({"[MORV]", "Ano=2016", "Caminho_Base_Dados=/dados/"});
+    QFile limite(arquivo);
+    ASSERT_TRUE(limite.resize(SecaoMorv::TamanhoMaximo));
+    EXPECT_EQ(LeIni("Ano"), "2016");
 }
 
 }  // namespace

@@ -35,7 +35,14 @@ constexpr auto campos2016 = Geracao000("BAL201600", 6);
 constexpr auto campos2015 = Geracao000("BAL201500", 6);
 constexpr auto campos2008 = Geracao000("BAL200801", 3);
 
+constexpr int Declaracao = LarguraDoValor(campos2017, "DECLARACAO");
+static_assert(Declaracao > 0 && LarguraDoValor(campos2016, "DECLARACAO") == Declaracao &&
+              LarguraDoValor(campos2015, "DECLARACAO") == Declaracao &&
+              LarguraDoValor(campos2008, "DECLARACAO") == Declaracao);
+
 }  // namespace
+
+const int LarguraDeclaracao = Declaracao;
 
 const LayoutRegistro Layout000_BAL201700{"000", campos2017};
 const LayoutRegistro Layout000_BAL201600{"000", campos2016};

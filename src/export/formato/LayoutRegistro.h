@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <span>
+#include <string_view>
 
 namespace qarpa {
 
@@ -43,6 +44,14 @@ struct LayoutRegistro {
     const char* registro;  // "000", "010", ...
     std::span<const CampoLayout> campos;
 };
+
+// The width of the field that the named value fills; 0 when none does.
+constexpr int LarguraDoValor(std::span<const CampoLayout> campos, std::string_view nome)
+{
+    for (const CampoLayout& campo : campos)
+        if (campo.origem.tipo == OrigemCampo::Tipo::ValorNomeado && campo.origem.conteudo == nome) return campo.tamanho;
+    return 0;
+}
 
 // The values of one record, by the names that the layout's rows give.
 // The caller supplies every name; an absent column is an empty text.

@@ -8,7 +8,7 @@ namespace qarpa {
 // Record 000, one table per layout generation; each fixes its version text
 // and the width of the municipality code. Values: MEXER, COD_MUNIC,
 // TIPO_ENTIDADE ("1" or "2"), REFERENCIA (the period code, or "998"),
-// DATA_GERACAO (dd/mm/yyyy) and DECLARACAO (the first 20 characters typed).
+// DATA_GERACAO (dd/mm/yyyy) and DECLARACAO (digits only).
 extern const LayoutRegistro Layout000_BAL201700;
 extern const LayoutRegistro Layout000_BAL201600;
 extern const LayoutRegistro Layout000_BAL201500;
@@ -16,6 +16,10 @@ extern const LayoutRegistro Layout000_BAL200801;
 
 // The generation of record 000 for an exercise year and a period code.
 const LayoutRegistro& LayoutRegistro000(int anoExercicio, const QString& referencia);
+
+// How many digits "Código da Última Declaração" may have: the width of its
+// field, the same in every generation of record 000.
+extern const int LarguraDeclaracao;
 
 extern const LayoutRegistro Layout010;
 extern const LayoutRegistro Layout020;

@@ -1,17 +1,37 @@
 #include "reports/calculo/EscolhaEntidade.h"
 
 #include "common/ConverteInteiro.h"
-#include "reports/calculo/RelatorioRecusado.h"
+#include "data/BaseDados.h"
+#include "data/firebird/Comando.h"
+#include "data/firebird/Transacao.h"
 
 namespace qarpa::relatorio {
 
-std::optional<int> EntidadeEscolhida(const EscolhaEntidade& escolha)
+EntidadeNaoCadastrada::EntidadeNaoCadastrada(int numero)
+    : RelatorioRecusado({QString::fromUtf8("Atenção"), QString::fromUtf8("Entidade %1 não cadastrada!").arg(numero),
+                         Icone::Aviso}),
+      numero_(numero)
+{
+}
+
+bool EntidadeCadastrada(TDM& dm, int numero)
+{
+    dm.Conexao.Open();
+    fb::Transacao leitura(dm.Conexao.anexo(), fb::ModoTransacao::Leitura);
+    fb::Comando consulta(leitura, QStringLiteral("SELECT 1 FROM TABEMPRESA WHERE EMPRESA = ?"));
+    consulta.executa({QString::number(numero)});
+    return consulta.proxima();
+}
+
+std::optional<int> EntidadeEscolhida(TDM& dm, const EscolhaEntidade& escolha)
 {
     if (escolha.consolidado()) return std::nullopt;
     if (escolha.numero.isEmpty())
         throw RelatorioRecusado({QString::fromUtf8("Atenção"), QStringLiteral("Empresa deve ser informada!"),
                                  Icone::Nenhum});
-    return ConverteInteiro(escolha.numero);
+    const int numero = ConverteInteiro(escolha.numero);
+    if (!EntidadeCadastrada(dm, numero)) throw EntidadeNaoCadastrada(numero);
+    return numero;
 }
 
 }  // namespace qarpa::relatorio

@@ -144,7 +144,7 @@ MapaLeisDecretos CalculaMapaLeisDecretos(TDM& dm, const QString& dt1, const QStr
 
 PreparoMapa PreparaMapaLeisDecretos(TDM& dm, const QString& dt1, const QString& dt2, const EscolhaEntidade& escolha)
 {
-    const std::optional<int> entidade = EntidadeEscolhida(escolha);
+    const std::optional<int> entidade = EntidadeEscolhida(dm, escolha);
     PreparoMapa preparo{{}, ConsultasMapa(dt1, dt2, entidade)};
     preparo.cabecalho = MontaCabecalhoEntidade(dm, TituloMapa, entidade, dt1, dt2);
     AlinhaEspecialComCredito(dm);

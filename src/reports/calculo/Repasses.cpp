@@ -63,7 +63,7 @@ Repasses CalculaRepasses(TDM& dm, const QString& dt1, const QString& dt2, const 
 
 PreparoRepasses PreparaRepasses(TDM& dm, const QString& dt1, const QString& dt2, const EscolhaEntidade& escolha)
 {
-    const std::optional<int> entidade = EntidadeEscolhida(escolha);
+    const std::optional<int> entidade = EntidadeEscolhida(dm, escolha);
     PreparoRepasses preparo;
     preparo.primeiroMes = MesDe(dt1);
     preparo.ultimoMes = MesDe(dt2);

@@ -3,7 +3,9 @@
 #include "common/Funcoes.h"
 #include "data/BaseDados.h"
 #include "export/execucao/ExportacaoEvarda.h"
+#include "export/formato/Layouts.h"
 #include "ui/Componentes.h"
+#include "ui/FiltroDigitos.h"
 #include "ui/TextoTela.h"
 #include "ui/gerador/IconesStatus.h"
 
@@ -150,6 +152,7 @@ QWidget* TFrmGerador::montaEscolhas() {
 
     EdDeclara = new QLineEdit;
     EdDeclara->setObjectName(QStringLiteral("EdDeclara"));
+    AceitaSoDigitos(*EdDeclara, LarguraDeclaracao);
     formulario->addRow(QString::fromUtf8("Código da Última Declaração"), EdDeclara);
 
     edtLocal = new QLineEdit;

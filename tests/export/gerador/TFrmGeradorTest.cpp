@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <functional>
@@ -107,6 +108,7 @@ private slots:
     void geraOArquivoPeloBotao();
     void cancelaDuranteOsLancamentos();
     void preChecagemListaOsErros();
+    void declaracaoSoDigitosDaLargura();
     void escFechaAJanelaParada();
     void escNumaListaAbertaFechaSoALista();
     void fecharDuranteAExecucaoPergunta_data();
@@ -244,6 +246,29 @@ void TFrmGeradorTest::preChecagemListaOsErros() {
     QVERIFY(QDir(a.saida).isEmpty());
     QCOMPARE(a.componente<QPushButton>("btnfechar")->text(), QStringLiteral("Fecha&r"));
     QVERIFY(a.componente<QPushButton>("btnconfirma")->isEnabled());
+}
+
+// The declaration takes the digits its field holds and says so, in a
+// balloon, when more come: the file gets what the edit shows.
+void TFrmGeradorTest::declaracaoSoDigitosDaLargura() {
+    Ambiente a;
+    a.abre().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(a.janela.get()));
+    QLineEdit* declaracao = a.componente<QLineEdit>("EdDeclara");
+    declaracao->setFocus();
+    QTest::keyClicks(declaracao, QStringLiteral("2016/ab-12"));
+    QCOMPARE(declaracao->text(), QStringLiteral("201612"));
+    declaracao->insert(QString(15, u'9'));
+    QCOMPARE(declaracao->text(), QStringLiteral("201612"));
+    QVERIFY2(QToolTip::text().contains(QString::fromUtf8("no máximo 20 dígitos")), qPrintable(QToolTip::text()));
+    declaracao->insert(QString(14, u'9'));
+    QCOMPARE(declaracao->text().size(), 20);
+
+    a.escolhe(0, 0);
+    a.gera();
+    QFile arquivo(a.saida + QStringLiteral("/1QUADRIMESTRE.TXT"));
+    QVERIFY(arquivo.open(QIODevice::ReadOnly));
+    QCOMPARE(arquivo.readLine().mid(46, 20), QByteArray("201612") + QByteArray(14, '9'));
 }
 
 void TFrmGeradorTest::escFechaAJanelaParada() {

@@ -201,14 +201,19 @@ TEST_F(Mapa, OneEntityWithoutANumberIsRefusedBeforeAnythingChanges)
     EXPECT_EQ(calcula("01.01.2016", "31.12.2016", {0, "abc"}).linhas.size(), 2u);
 }
 
-TEST_F(Mapa, EntityNumberWithoutARowGivesTheConsolidatedHeadingAndNoLines)
+// A number without a row would print no line under the consolidated body's
+// heading, as if the entity had nothing: refused before anything changes.
+TEST_F(Mapa, EntityNumberWithoutARowIsRefusedBeforeAnythingChanges)
 {
-    const MapaLeisDecretos mapa = calcula("01.01.2016", "31.12.2016", Entidade("99"));
-    EXPECT_TRUE(mapa.linhas.empty());
-    EXPECT_FALSE(mapa.cabecalho.consolidado);
-    EXPECT_EQ(mapa.cabecalho.nome, QString::fromUtf8("MUNICÍPIO DE VÁRZEA ALEGRE"));
-    EXPECT_EQ(mapa.cabecalho.endereco, QString::fromUtf8("Praça da Matriz, 100 - Centro"));
-    EXPECT_EQ(mapa.cabecalho.cnpj, "12.345.678/0001-90");
+    try {
+        calcula("01.01.2016", "31.12.2016", Entidade("99"));
+        FAIL() << "refusal expected";
+    } catch (const relatorio::EntidadeNaoCadastrada& recusa) {
+        EXPECT_EQ(recusa.numero(), 99);
+        EXPECT_EQ(recusa.caixa(), (CaixaMensagem{QString::fromUtf8("Atenção"),
+                                                 QString::fromUtf8("Entidade 99 não cadastrada!"), Icone::Aviso}));
+    }
+    EXPECT_EQ(especial(105), std::nullopt);
 }
 
 TEST_F(Mapa, HeadingOfAnEntityWithItsOwnDataAndTheLogo)

@@ -127,6 +127,7 @@ TEST_F(Repasse, EntityChoiceOnlyDecidesTheHeading)
     } catch (const relatorio::RelatorioRecusado& recusa) {
         EXPECT_EQ(recusa.caixa().texto, "Empresa deve ser informada!");
     }
+    EXPECT_THROW(calcula("01.01.2016", "31.03.2016", {1, "7"}), relatorio::EntidadeNaoCadastrada);
 }
 
 }  // namespace
