@@ -1,5 +1,5 @@
 # The Debian package (`make package`): both programs, the desktop entry and
-# icon, the manual pages and the package's own documents. Runtime libraries
+# icon, the manual pages, the bash completion and the package's own documents. Runtime libraries
 # are worked out from the binaries by dpkg-shlibdeps; only what the binaries
 # load at run time by name is listed by hand.
 
@@ -27,6 +27,9 @@ endforeach()
 add_custom_target(qarpa_documentos_pacote ALL DEPENDS ${_comprimidos})
 
 install(FILES ${_doc_pacote}/qarpa.1.gz ${_doc_pacote}/qarpa-cli.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Where Debian's bash-completion looks for a command's completion.
+install(FILES ${PROJECT_SOURCE_DIR}/share/bash-completion/qarpa-cli
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 install(FILES ${_doc_pacote}/changelog.gz ${PROJECT_SOURCE_DIR}/share/doc/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 

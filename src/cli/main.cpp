@@ -1,5 +1,8 @@
-// qarpa-cli: the court export, the checker of export files and the reports from the command line.
+// qarpa-cli: the court export, its pre-checks, the checker and the comparison of export files, and the
+// reports from the command line.
+#include "cli/ComandoComparar.h"
 #include "cli/ComandoExportar.h"
+#include "cli/ComandoPrechecar.h"
 #include "cli/ComandoRelatorio.h"
 #include "cli/ComandoVerificar.h"
 #include "cli/SaidaTerminal.h"
@@ -48,6 +51,26 @@ const char* const AjudaExportar =
     "inconsistências; 2 verificações prévias com erro, nenhum arquivo gerado; 3 falha na\n"
     "geração; 64 uso incorreto.\n";
 
+const char* const AjudaPrechecar =
+    "Uso: qarpa-cli prechecar [--config <pasta do MORV.INI>] [--ano <aaaa>]\n"
+    "                         [--entidade <n> | --todas]\n"
+    "\n"
+    "Faz as verificações prévias da geração (I.0001 a I.0012) para todos os períodos\n"
+    "de referência do exercício, 901, 401, 402, 403 e 999, sem gerar arquivo nem\n"
+    "alterar tabela, e lista um problema por linha:\n"
+    "  <período> | <entidade> | <código> | <mensagem> | <cadastro que corrige>\n"
+    "As verificações conferem todas as entidades, qualquer que seja o arquivo pedido.\n"
+    "\n"
+    "  --config <pasta>  pasta onde está o MORV.INI\n"
+    "  --ano <aaaa>      exercício a verificar (sem ela, o \"Ano\" do MORV.INI)\n"
+    "  --entidade <n>    lista só os problemas da entidade e os do município todo\n"
+    "                    (0: todos); conta os das outras entidades, que também\n"
+    "                    impedem a geração\n"
+    "  --todas           lista os problemas de todas as entidades (o padrão)\n"
+    "\n"
+    "Códigos de saída: 0 nenhum problema; 1 problemas encontrados (listados); 3 as\n"
+    "verificações não puderam ser feitas; 64 uso incorreto ou entidade não cadastrada.\n";
+
 const char* const AjudaVerificar =
     "Uso: qarpa-cli verificar <arquivo> [--referencia <401|402|403|901|999>]\n"
     "\n"
@@ -58,13 +81,29 @@ const char* const AjudaVerificar =
     "ou 999 que não é o último; tipos de registro fora de ordem; números de sequência\n"
     "das linhas e números contábeis dos registros 100 fora de sequência; campo numérico,\n"
     "de valor ou de data inválido; geração do registro 000 que não é a do exercício;\n"
-    "nome do arquivo e referência que não combinam.\n"
+    "nome do arquivo e referência que não combinam. Confere também o saldo dos\n"
+    "lançamentos (registros 100): débitos iguais aos créditos em cada código de evento\n"
+    "e no arquivo inteiro, somados em centavos, sem arredondamento.\n"
     "\n"
     "  --referencia <código> a referência que o arquivo deve ter (sem ela, a do nome do\n"
     "                        arquivo ou, para outro nome, a do registro 000)\n"
     "\n"
     "Códigos de saída: 0 arquivo válido; 1 problemas encontrados (listados); 3 arquivo\n"
     "ilegível; 64 uso incorreto.\n";
+
+const char* const AjudaComparar =
+    "Uso: qarpa-cli comparar <enviado> <novo>\n"
+    "\n"
+    "Mostra o que mudou entre o arquivo do eVarda já enviado ao Tribunal e um arquivo\n"
+    "novo da mesma referência e entidade (por exemplo, a retificadora): quantos\n"
+    "registros de cada tipo há em cada um, os registros que só estão em um deles e,\n"
+    "nos registros que estão nos dois com campos diferentes, cada campo pelo nome do\n"
+    "layout com o valor enviado e o novo. Os números de linha e os números contábeis\n"
+    "não contam: um lançamento acrescentado ou retirado não faz mudar os que vêm\n"
+    "depois dele.\n"
+    "\n"
+    "Códigos de saída: 0 arquivos iguais; 1 arquivos diferentes (diferenças listadas);\n"
+    "3 arquivo ilegível, ou de outra referência ou entidade; 64 uso incorreto.\n";
 
 const char* const AjudaRelatorio =
     "Uso: qarpa-cli relatorio [--config <pasta do MORV.INI>] --anexo <rreo07|leis|repasses>\n"
@@ -143,7 +182,8 @@ int ExecutaComando(std::optional<Opcoes> (*leOpcoes)(const QStringList&, QString
 }
 
 void ImprimeAjuda(std::FILE* destino) {
-    std::fprintf(destino, "%s\n%s\n%s", AjudaExportar, AjudaVerificar, AjudaRelatorio);
+    std::fprintf(destino, "%s\n%s\n%s\n%s\n%s", AjudaExportar, AjudaPrechecar, AjudaVerificar, AjudaComparar,
+                 AjudaRelatorio);
 }
 
 }  // namespace
@@ -161,9 +201,15 @@ int main(int argc, char** argv) {
     if (comando == QLatin1String("exportar"))
         return ExecutaComando(qarpa::cli::LeOpcoesExportar, qarpa::cli::Exportar, argumentos.mid(1), naoUtf8,
                               AjudaExportar);
+    if (comando == QLatin1String("prechecar"))
+        return ExecutaComando(qarpa::cli::LeOpcoesPrechecar, qarpa::cli::Prechecar, argumentos.mid(1), naoUtf8,
+                              AjudaPrechecar);
     if (comando == QLatin1String("verificar"))
         return ExecutaComando(qarpa::cli::LeOpcoesVerificar, qarpa::cli::Verificar, argumentos.mid(1), naoUtf8,
                               AjudaVerificar);
+    if (comando == QLatin1String("comparar"))
+        return ExecutaComando(qarpa::cli::LeOpcoesComparar, qarpa::cli::Comparar, argumentos.mid(1), naoUtf8,
+                              AjudaComparar);
     if (relatorio)
         return ExecutaComando(
             qarpa::cli::LeOpcoesRelatorio,

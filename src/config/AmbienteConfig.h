@@ -13,6 +13,9 @@ struct AmbienteConfig {
     QString pastaPrograma;
     // When not empty, the folder of MORV.INI; no per-user lookup then.
     QString pastaForcada;
+    // When not empty, the exercise year in place of the key "Ano" of MORV.INI
+    // (a command run on another year's database).
+    QString anoForcado;
     // Value of an environment variable, empty when it is not set.
     std::function<QString(const QString&)> variavel;
     // Separator of the paths the workstation uses to reach the server's folders.

@@ -31,6 +31,8 @@ public:
     // The value as written, or the default when the key is absent (a key
     // present with an empty value gives empty text).
     QString valor(const QString& chave, const QString& padrao = QString()) const;
+    // Puts a value in place of the one read.
+    void substitui(const QString& chave, const QString& valor) { valores_.insert(chave.toUpper(), valor); }
 
 private:
     QHash<QString, QString> valores_;  // keys upper-cased

@@ -78,7 +78,11 @@ QString Retorna_PastaIni(const QString& nomeArquivo) {
 }
 
 SecaoMorv LeConfiguracao() {
-    return SecaoMorv::Le(LocalizaArquivo(Retorna_PastaIni(QStringLiteral("MORV.INI")), QStringLiteral("morv.ini")));
+    SecaoMorv secao =
+        SecaoMorv::Le(LocalizaArquivo(Retorna_PastaIni(QStringLiteral("MORV.INI")), QStringLiteral("morv.ini")));
+    if (const QString& ano = AmbienteConfigAtual().anoForcado; !ano.isEmpty() && secao.estado() == SecaoMorv::Estado::Lida)
+        secao.substitui(QStringLiteral("Ano"), ano);
+    return secao;
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "ui/ModaisRoteirizados.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -95,6 +96,41 @@ private slots:
 
         QVERIFY2(DuploCliqueNaLinha(aberto.memo(), linha), qPrintable(aberto.memo().toPlainText()));
         QCOMPARE(vistos, vistas);
+        QVERIFY(modais.inesperadas.isEmpty());
+    }
+
+    // "Pré-checar o ano" by its Alt key: every period's problems in the
+    // memo, nothing written, and a line opens its register as a run's does.
+    void yearPreCheckLineOpensItsRegister() {
+        ModuloTeste modulo;
+        ExecutaSqlTeste(modulo.bancos.host, "DELETE FROM QARPA_RELCARGO WHERE EMPRESA = 3 AND QUADR = 403; COMMIT;");
+        ModaisRoteirizados modais;
+        QStringList vistos;
+        for (int i = 0; i < 2; ++i)
+            modais.proximo([&vistos](QDialog& janela) {
+                vistos << Vista(janela);
+                if (janela.objectName() == QLatin1String("FrmCargos")) Clica(janela, "btnrelaciona");
+            });
+        GeradorAberto aberto(modulo, QStringLiteral("401"));
+        aberto.janela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&aberto.janela));
+        QWidget* periodo = aberto.gerador->findChild<QWidget*>(QStringLiteral("CbMes"));
+        periodo->setFocus();
+        QTest::keyClick(periodo, Qt::Key_C, Qt::AltModifier);
+        // A button's shortcut clicks it after its pressed look.
+        QTRY_VERIFY(!aberto.memo().toPlainText().isEmpty());
+
+        const QStringList linhas = aberto.memo().toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(linhas.size(), 3);
+        QVERIFY(linhas[0].startsWith(QString::fromUtf8("403 - 3º QUADRIMESTRE | 0003 - SERVIÇO AUTÔNOMO")));
+        QVERIFY(linhas[0].contains(QStringLiteral(" | I.0011 | ")));
+        QVERIFY(linhas[0].endsWith(QStringLiteral(" | Cargos")));
+        QVERIFY(linhas[1].contains(QStringLiteral("| I.0012 |")));
+        QVERIFY(linhas[2].startsWith(QString::fromUtf8("Pré-checagem do ano: 2 problema(s).")));
+        QVERIFY(QDir(aberto.saida).entryList(QDir::Files).isEmpty());
+
+        QVERIFY(DuploCliqueNaLinha(aberto.memo(), linhas[1]));
+        QCOMPARE(vistos, (QStringList{"FrmCargos", "FrmRelaciona 3 403 01/09/2016 31/12/2016"}));
         QVERIFY(modais.inesperadas.isEmpty());
     }
 };

@@ -42,4 +42,15 @@ std::optional<LigacaoCadastro> CadastroDaChecagem(const QString& linha) {
     }
 }
 
+QString NomeCadastro(TipoCadastro cadastro)
+{
+    switch (cadastro) {
+    case TipoCadastro::Municipio: return QString::fromUtf8("Cód.Municipio");
+    case TipoCadastro::Entidades: return QStringLiteral("Entidades");
+    case TipoCadastro::Receitas: return QStringLiteral("Receitas");
+    case TipoCadastro::Cargos: return QStringLiteral("Cargos");
+    }
+    return {};
+}
+
 }  // namespace qarpa

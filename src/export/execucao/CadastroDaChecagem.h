@@ -22,4 +22,8 @@ struct LigacaoCadastro {
 // which belong to the accounting suite.
 std::optional<LigacaoCadastro> CadastroDaChecagem(const QString& linha);
 
+// The register's button in the main window: "Cód.Municipio", "Entidades",
+// "Receitas", "Cargos".
+QString NomeCadastro(TipoCadastro cadastro);
+
 }  // namespace qarpa

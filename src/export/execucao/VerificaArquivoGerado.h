@@ -1,7 +1,8 @@
 #pragma once
 // The run's own file, checked while it is written and finished once it is in
-// place. A problem found there is a fault of the writer: it goes to the memo
-// and marks the run in error.
+// place. A problem of form found there is a fault of the writer; a balance
+// difference is one of the journal. Both go to the memo and mark the run in
+// error.
 #include "export/registros/AndamentoExportacao.h"
 #include "export/verificacao/VerificacaoSimultanea.h"
 

@@ -6,6 +6,8 @@ namespace qarpa {
 
 QString TextoProblema(const ProblemaArquivo& problema)
 {
+    if (problema.tipo == TipoProblema::Saldo)
+        return QStringLiteral("débitos e créditos diferentes, ") + problema.descricao;
     QStringList local;
     if (problema.linha > 0) local << QStringLiteral("linha %1").arg(problema.linha);
     if (problema.coluna > 0) local << QStringLiteral("coluna %1").arg(problema.coluna);

@@ -3,6 +3,7 @@
 #include "export/formato/Layouts.h"
 #include "export/formato/PeriodosReferencia.h"
 #include "export/formato/Windows1252.h"
+#include "export/verificacao/SaldoLancamentos.h"
 #include "export/verificacao/VerificaRegistro000.h"
 
 #include <QFile>
@@ -178,6 +179,7 @@ private:
     bool viuRegistro100_ = false;
     const CampoLayout& campoContabil_ = VerificadorDoTipo(OrdemRegistro100)->campo("SEQUENCIA_CONTABIL");
     std::optional<qint64> proximaContabil_;
+    SaldoLancamentos saldo_;
 };
 
 ProblemaArquivo Verificacao::naColuna(qint64 coluna, const VerificadorCampos* campos, const QString& descricao) const
@@ -214,7 +216,13 @@ void Verificacao::linha(const LinhaLida& lida, bool terminaEmLf)
     verificaTamanho(tamanho, ultimo, tamanho - conteudo.size());
     verificaOrdem(ordem);
     if (campos) campos->verifica(conteudo, linhas_, paraLinha_);
-    if (ordem == OrdemRegistro100) verificaSequenciaContabil(conteudo, completa);
+    if (ordem == OrdemRegistro100) {
+        verificaSequenciaContabil(conteudo, completa);
+        if (completa)
+            saldo_.acrescenta(conteudo, linhas_, paraLinha_);
+        else
+            saldo_.acrescentaIlegivel();
+    }
     emite();
 }
 
@@ -310,6 +318,7 @@ void Verificacao::termina()
         paraLinha_({0, 0, {}, 0, {}, QStringLiteral("arquivo vazio: faltam os registros 000 e 999")});
     else if (linha999_ == 0)
         paraLinha_({linhas_, 0, registro(), 0, {}, QStringLiteral("o arquivo não termina com o registro 999")});
+    saldo_.termina(paraLinha_);
     emite();
 }
 

@@ -2,7 +2,8 @@
 // The checker of export files, written by this module or by anyone else:
 // every problem of bytes, line ends, record lengths, record order, line and
 // accounting sequence numbers, field kinds, record-000 generation, and file
-// name against period, each with its line, column, record type and field.
+// name against period, each with its line, column, record type and field;
+// then the balance of the journal lines (SaldoLancamentos).
 #include "export/verificacao/ProblemaArquivo.h"
 
 #include <QByteArray>

@@ -43,6 +43,16 @@ const VerificadorCampos* GeracaoEscrita(QByteArrayView linha)
     return nullptr;
 }
 
+}  // namespace
+
+const LayoutRegistro* GeracaoDoRegistro000(QByteArrayView linha)
+{
+    const VerificadorCampos* escrita = GeracaoEscrita(linha);
+    return escrita ? &escrita->layout() : nullptr;
+}
+
+namespace {
+
 bool ReferenciaConhecida(const QString& codigo)
 {
     return codigo == QLatin1String("998") || !ItemReferencia(codigo).isEmpty();

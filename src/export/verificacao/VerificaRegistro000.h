@@ -12,6 +12,10 @@ struct PeriodoArquivo {
     QString origem;  // completes "a referência 401 ...": "pedida", "do nome do arquivo 1QUADRIMESTRE.TXT"
 };
 
+// The generation a record-000 line of TamanhoRegistro bytes is written in:
+// the one whose version text stands where that generation puts it, or null.
+const LayoutRegistro* GeracaoDoRegistro000(QByteArrayView linha);
+
 // Reports the generation and period problems of a record-000 line of
 // TamanhoRegistro bytes and returns the checker of the generation its fields
 // are to be checked with: the one its version text names, else the expected

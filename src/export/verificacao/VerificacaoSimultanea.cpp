@@ -15,7 +15,9 @@ VerificacaoSimultanea::VerificacaoSimultanea(const QString& caminho, const QStri
     : arquivo_(caminho),
       verificacao_(nomeFinal, referencia,
                    [this](const ProblemaArquivo& problema) {
-                       if (qint64(resultado_.problemas.size()) < problemasGuardados_)
+                       if (problema.tipo == TipoProblema::Saldo)
+                           resultado_.saldo.push_back(problema);
+                       else if (qint64(resultado_.problemas.size()) < problemasGuardados_)
                            resultado_.problemas.push_back(problema);
                    }),
       problemasGuardados_(problemasGuardados)

@@ -18,6 +18,7 @@ public:
     struct Resultado {
         ResultadoVerificacao verificacao;
         std::vector<ProblemaArquivo> problemas;  // the first ones found, at most as many as asked to keep
+        std::vector<ProblemaArquivo> saldo;      // every balance difference (one per event code at most)
     };
 
     // Opens `caminho`, the file being written, at once: it may be renamed

@@ -3,6 +3,7 @@
 #include "common/Funcoes.h"
 #include "data/BaseDados.h"
 #include "export/execucao/ExportacaoEvarda.h"
+#include "export/execucao/PreChecagensAno.h"
 #include "export/formato/Layouts.h"
 #include "ui/Componentes.h"
 #include "ui/FiltroDigitos.h"
@@ -107,6 +108,11 @@ void TFrmGerador::montaTela() {
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
+    btnprechecar = new QPushButton(QString::fromUtf8("Pré-&checar o ano"));
+    btnprechecar->setObjectName(QStringLiteral("btnprechecar"));
+    btnprechecar->setToolTip(QString::fromUtf8("Verificações prévias de todos os períodos (901, 401, 402, 403 e 999), "
+                                               "sem gerar arquivo (Alt+C)"));
+    botoes->addWidget(btnprechecar);
     btnconfirma = new QPushButton(QStringLiteral("&Gerar TXT"));
     btnconfirma->setObjectName(QStringLiteral("btnconfirma"));
     btnfechar = new QPushButton(Fechar);
@@ -115,6 +121,7 @@ void TFrmGerador::montaTela() {
     botoes->addWidget(btnfechar);
     layout->addLayout(botoes);
 
+    connect(btnprechecar, &QPushButton::clicked, this, &TFrmGerador::BtnPrechecarClick);
     connect(btnconfirma, &QPushButton::clicked, this, &TFrmGerador::BtnConfirmaClick);
     connect(btnfechar, &QPushButton::clicked, this, &TFrmGerador::BtnFecharClick);
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -223,6 +230,7 @@ void TFrmGerador::BtnConfirmaClick() {
     if (executando_) return;
     Para = false;
     Memoerro->clear();
+    cadastrosDoAno_.clear();
     lstArqs->clear();
     linhaAtual_ = nullptr;
     // A run stopped by a pre-check leaves no bar of the run before.
@@ -247,6 +255,32 @@ void TFrmGerador::BtnConfirmaClick() {
     ExportacaoEvarda run(dm_, *this);
     run.executa(parametros);
     if (run.parametros().pasta != parametros.pasta) edtLocal->setText(run.parametros().pasta);
+}
+
+void TFrmGerador::BtnPrechecarClick() {
+    if (executando_) return;
+    Memoerro->clear();
+    cadastrosDoAno_.clear();
+    lstArqs->clear();
+    linhaAtual_ = nullptr;
+    for (QProgressBar* barra : {p1, p2}) barra->setValue(0);
+    std::vector<ProblemaPreChecagem> problemas;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        AoSair cursor{[] { QApplication::restoreOverrideCursor(); }};
+        problemas = PreChecagensDoAno(dm_);
+    }
+    // One memo line per problem, from the first line of the emptied memo.
+    for (int linha = 0; linha < int(problemas.size()); ++linha) {
+        if (problemas[linha].cadastro) cadastrosDoAno_.insert(linha, *problemas[linha].cadastro);
+        Memoerro->appendPlainText(TextoTela(TextoProblemaPreChecagem(problemas[linha])));
+    }
+    Memoerro->appendPlainText(problemas.empty()
+                                  ? QString::fromUtf8("Pré-checagem do ano: nenhum problema nos períodos 901, 401, 402, "
+                                                      "403 e 999.")
+                                  : QString::fromUtf8("Pré-checagem do ano: %1 problema(s). Clique duas vezes numa "
+                                                      "linha para abrir o cadastro que a corrige.")
+                                        .arg(problemas.size()));
 }
 
 // The run resets both bars once its checks have passed: from then on the
@@ -330,6 +364,7 @@ void TFrmGerador::atendeEventosAgora() {
 }
 
 std::optional<LigacaoCadastro> TFrmGerador::cadastroDaLinha(int linha) const {
+    if (const auto achado = cadastrosDoAno_.constFind(linha); achado != cadastrosDoAno_.cend()) return *achado;
     QTextBlock bloco = Memoerro->document()->findBlockByNumber(linha);
     if (!bloco.isValid() || bloco.text().isEmpty()) return std::nullopt;
     // A message of several lines is named by its first one.

@@ -8,6 +8,7 @@
 #include "export/registros/ObservadorExportacao.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QIcon>
 #include <QWidget>
 #include <array>
@@ -42,6 +43,9 @@ public:
     void sbClick();
     void BtnConfirmaClick();
     void BtnFecharClick();
+    // "Pré-checar o ano": the pre-checks of every period listed in the memo,
+    // nothing written; each line opens its register as a run's do.
+    void BtnPrechecarClick();
 
     bool emExecucao() const { return executando_; }
     // A close was accepted during a run: the window closes once the run ends.
@@ -101,6 +105,8 @@ private:
     bool fechaAoTerminar_ = false;
     QElapsedTimer ultimaAtencao_;
     QTreeWidgetItem* linhaAtual_ = nullptr;  // the last row added
+    // The registers of the memo lines of the year's pre-checks, by line.
+    QHash<int, LigacaoCadastro> cadastrosDoAno_;
     bool linhaAberta_ = false;
 
     QComboBox* CbMes;
@@ -114,6 +120,7 @@ private:
     QProgressBar* p1;
     QProgressBar* p2;
     QPushButton* btnconfirma;
+    QPushButton* btnprechecar;
     QPushButton* btnfechar;
 };
 

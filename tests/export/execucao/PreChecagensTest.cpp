@@ -2,8 +2,11 @@
 // stops the run before any file is touched, and the other checks still run.
 #include "ExecucaoTeste.h"
 
+#include "export/execucao/PreChecagensAno.h"
+
 #include "../../common/ImprimeQString.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace qarpa::teste {
@@ -122,6 +125,61 @@ TEST_F(PreChecagens, TheChartAuxiliaryTableIsLoadedAndLeftClosed) {
     EXPECT_FALSE(dm->CdsXML.ativo());
     EXPECT_TRUE(dm->CdsXML.filtro().isEmpty());
     EXPECT_FALSE(dm->CdsXML.campos().empty()) << "QARPAORGAO was loaded";
+}
+
+// The stored accounting sequences, the only table an export run writes.
+QStringList SequenciasGravadas(TDM& dm) {
+    DatasetCliente& consulta = dm.CdsAux;
+    consulta.Close();
+    consulta.CommandText = "SELECT QUAD, UG, SEQUENCIA FROM QARPA_PARAM ORDER BY QUAD, UG";
+    consulta.Params.clear();
+    consulta.Open();
+    QStringList linhas;
+    for (consulta.primeiro(); !consulta.eof(); consulta.proximo())
+        linhas << consulta.texto("QUAD") + "/" + consulta.texto("UG") + "/" + consulta.texto("SEQUENCIA");
+    consulta.Close();
+    return linhas;
+}
+
+TEST_F(PreChecagens, TheYearFindsTheOnePeriodOfTheOneEntityWithAProblemAndWritesNothing) {
+    EXPECT_TRUE(PreChecagensDoAno(*dm).empty());
+    ASSERT_EQ(exporta(ItemReferencia("901"), 0), ResultadoExportacao::Sucesso);
+    QFile::remove(destino + "/LOA.TXT");
+    dm->SQL("DELETE FROM QARPA_RELCARGO WHERE EMPRESA = 2 AND QUADR = 402");
+    const QStringList sequencias = SequenciasGravadas(*dm);
+    ASSERT_FALSE(sequencias.isEmpty());
+
+    const std::vector<ProblemaPreChecagem> problemas = PreChecagensDoAno(*dm);
+    ASSERT_EQ(problemas.size(), 2u);
+    const LigacaoCadastro cargos{TipoCadastro::Cargos, 2, "402"};
+    for (const auto& [problema, codigo] : {std::pair{problemas[0], "I.0011"}, std::pair{problemas[1], "I.0012"}}) {
+        EXPECT_EQ(problema.referencia, "402");
+        EXPECT_EQ(problema.entidade, 2);
+        EXPECT_EQ(problema.codigo, codigo);
+        EXPECT_EQ(problema.cadastro, cargos);
+    }
+    EXPECT_EQ(TextoProblemaPreChecagem(problemas[0]),
+              QString::fromUtf8("402 - 2º QUADRIMESTRE | 0002 - CÂMARA MUNICIPAL DE VÁRZEA ALEGRE | I.0011 | Não foi "
+                                "definido Ordenador de Despesa para a Entidade: 2-CÂMARA MUNICIPAL DE VÁRZEA ALEGRE para "
+                                "a Referencia 402 - 2º QUADRIMESTRE !!! | Cargos"));
+    EXPECT_EQ(SequenciasGravadas(*dm), sequencias);
+    EXPECT_TRUE(QDir(destino).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(gravador.memo.isEmpty());
+}
+
+// Each period gets the checks that apply to it: the budget law has no
+// patrimonial opening; the municipality-wide checks repeat in every period.
+TEST_F(PreChecagens, TheYearListsEachPeriodsOwnChecksInTheOrderOfTheExercise) {
+    dm->SQL("UPDATE CADCLI SET COD_MUNIC = NULL");
+    dm->SQL("DELETE FROM CONDIA_TCE WHERE IE IN (0, 1)");
+    QStringList achados;
+    for (const ProblemaPreChecagem& problema : PreChecagensDoAno(*dm))
+        achados << problema.referencia + " " + problema.codigo + " " + TextoProblemaPreChecagem(problema).section(" | ", 4);
+    const QString municipio = QString::fromUtf8("I.0001 Cód.Municipio");
+    const QString abertura = QString::fromUtf8("I.0007 lançamentos de abertura do Diário PCASP, na contabilidade");
+    EXPECT_EQ(achados, (QStringList{"901 " + municipio, "401 " + municipio, "401 " + abertura, "402 " + municipio,
+                                    "402 " + abertura, "403 " + municipio, "403 " + abertura, "999 " + municipio,
+                                    "999 " + abertura}));
 }
 
 }  // namespace

@@ -28,5 +28,20 @@ TEST_F(VerificacaoNaExecucao, AProblemOfTheWrittenFileGoesToTheMemoAndEndsInErro
     EXPECT_EQ(gravador.caixas.back().texto, "Existem Arquivos Gerados com Erro!");
 }
 
+// A journal that does not balance is written as it is; the run ends by
+// naming the event code and the file's totals, and in error.
+TEST_F(VerificacaoNaExecucao, ADifferenceBetweenDebitsAndCreditsEndsTheMemoAndTheRunInError) {
+    dm->SQL("UPDATE CONDIA_TCE SET DEBIT = DEBIT + 0.01 WHERE SEQUENCIA = 17");
+    EXPECT_EQ(exporta(ItemReferencia("401"), 0), ResultadoExportacao::ComInconsistencias);
+    ASSERT_GE(gravador.memo.size(), 2);
+    EXPECT_EQ(gravador.memo.mid(gravador.memo.size() - 2),
+              (QStringList{QString::fromUtf8("Arquivo gerado com débitos e créditos diferentes, evento 0300: débitos "
+                                             "112.500,01, créditos 112.500,00, diferença de 0,01 a mais nos débitos"),
+                           QString::fromUtf8("Arquivo gerado com débitos e créditos diferentes, arquivo inteiro: "
+                                             "débitos 5.727.500,01, créditos 5.727.500,00, diferença de 0,01 a mais "
+                                             "nos débitos")}));
+    EXPECT_EQ(gravador.caixas.back().texto, "Existem Arquivos Gerados com Erro!");
+}
+
 }  // namespace
 }  // namespace qarpa::teste

@@ -385,6 +385,51 @@ TEST(VerificaArquivoExportacao, AMissingFileAFolderOrASpecialFileIsUnreadable)
     EXPECT_EQ(chamados, 0);
 }
 
+// The debits and credits of the journal lines, summed exactly: per event
+// code and over the file, each difference a balance problem of its own.
+TEST_F(Verificador, TheJournalLinesBalanceWithinEachEventCodeAndOverTheFile)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(QByteArray&)> quebra;
+        QStringList esperados;  // TextoProblema of each problem, in order
+    };
+    const std::vector<Caso> casos = {
+        {"one cent more on one debit", [](QByteArray& b) { Troca(b, 15, 365, "000000050000001"); },
+         {"débitos e créditos diferentes, evento 0100: débitos 755.000,01, créditos 755.000,00, diferença de 0,01 a "
+          "mais nos débitos",
+          "débitos e créditos diferentes, arquivo inteiro: débitos 5.727.500,01, créditos 5.727.500,00, diferença de "
+          "0,01 a mais nos débitos"}},
+        {"a debit under another event code: the file balances, the two codes do not",
+         [](QByteArray& b) { Troca(b, 16, 44, "0110"); },
+         {"débitos e créditos diferentes, evento 0100: débitos 720.000,00, créditos 755.000,00, diferença de "
+          "35.000,00 a mais nos créditos",
+          "débitos e créditos diferentes, evento 0110: débitos 2.095.000,00, créditos 2.060.000,00, diferença de "
+          "35.000,00 a mais nos débitos"}},
+        {"an operation neither debit nor credit leaves the balance unknown",
+         [](QByteArray& b) { Troca(b, 18, 59, "X"); },
+         {"linha 18, coluna 59, registro 100, campo 10 (OPERACAO): operação \"X\": deve ser D (débito) ou C "
+          "(crédito)"}},
+        {"an amount that is not digits leaves the balance unknown", [](QByteArray& b) { Troca(b, 15, 376, ","); },
+         {"linha 15, coluna 376, registro 100, campo 13 (VALOR): \",\" em campo de valor (V)"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        QByteArray bytes = Esperado("1QUADRIMESTRE.TXT");
+        caso.quebra(bytes);
+        QStringList achados;
+        int saldos = 0;
+        const ResultadoVerificacao resultado = VerificaArquivoExportacao(
+            grava(QStringLiteral("1QUADRIMESTRE.TXT"), bytes), QStringLiteral("401"), [&](const ProblemaArquivo& p) {
+                achados << TextoProblema(p);
+                saldos += p.tipo == TipoProblema::Saldo;
+            });
+        EXPECT_EQ(achados, caso.esperados);
+        EXPECT_EQ(saldos, caso.esperados.filter(QStringLiteral("débitos e créditos diferentes")).size());
+        EXPECT_EQ(resultado.problemas, caso.esperados.size());
+    }
+}
+
 TEST(TextoProblema, NamesWhatIsKnown)
 {
     EXPECT_EQ(TextoProblema({7, 36, "100", 7, "DATA_LANCAMENTO", "data inválida"}),

@@ -1,0 +1,130 @@
+#include "cli/ComandoPrechecar.h"
+
+#include "cli/SaidaPrograma.h"
+#include "cli/SessaoCli.h"
+#include "common/Excecoes.h"
+#include "config/AmbienteConfig.h"
+#include "export/execucao/PreChecagensAno.h"
+
+#include <QRegularExpression>
+#include <cstdio>
+
+namespace qarpa::cli {
+namespace {
+
+bool Entidade(TDM& dm, int numero)
+{
+    DatasetCliente& entidades = dm.CdsAux;
+    entidades.Close();
+    entidades.CommandText = QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE EMPRESA = ?");
+    entidades.Params = {QString::number(numero)};
+    entidades.Open();
+    const bool existe = !entidades.vazio();
+    entidades.Close();
+    entidades.Params.clear();
+    return existe;
+}
+
+QString Plural(qsizetype n, const char* singular, const char* plural)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? singular : plural));
+}
+
+}  // namespace
+
+std::optional<OpcoesPrechecar> LeOpcoesPrechecar(const QStringList& argumentos, QString& erro)
+{
+    OpcoesPrechecar opcoes;
+    bool todas = false;
+    for (qsizetype i = 0; i < argumentos.size(); ++i) {
+        const QString& nome = argumentos[i];
+        if (nome == QLatin1String("--todas")) {
+            todas = true;
+            continue;
+        }
+        static const QStringList comValor = {"--config", "--ano", "--entidade"};
+        if (!comValor.contains(nome)) {
+            erro = QString::fromUtf8("opção desconhecida: %1").arg(nome);
+            return std::nullopt;
+        }
+        if (i + 1 >= argumentos.size()) {
+            erro = QString::fromUtf8("a opção %1 exige um valor").arg(nome);
+            return std::nullopt;
+        }
+        const QString valor = argumentos[++i];
+        static const QRegularExpression ano(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{4}")));
+        static const QRegularExpression digitos(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,9}")));
+        if (nome == QLatin1String("--config")) {
+            opcoes.config = valor;
+        } else if (nome == QLatin1String("--ano")) {
+            if (!ano.match(valor).hasMatch()) {
+                erro = QString::fromUtf8("ano inválido: %1 (use quatro dígitos, como 2016)").arg(valor);
+                return std::nullopt;
+            }
+            opcoes.ano = valor;
+        } else {
+            if (!digitos.match(valor).hasMatch()) {
+                erro = QString::fromUtf8("entidade inválida: %1").arg(valor);
+                return std::nullopt;
+            }
+            opcoes.entidade = valor.toInt();
+        }
+    }
+    if (todas && opcoes.entidade) {
+        erro = QString::fromUtf8("use --entidade ou --todas, não as duas");
+        return std::nullopt;
+    }
+    return opcoes;
+}
+
+int Prechecar(const OpcoesPrechecar& opcoes)
+{
+    SessaoCli sessao(opcoes.config);
+    if (!opcoes.ano.isEmpty()) {
+        AmbienteConfig ambiente = AmbienteConfigAtual();
+        ambiente.anoForcado = opcoes.ano;
+        DefineAmbienteConfig(ambiente);
+    }
+    TDM& dm = sessao.dm;
+    try {
+        dm.Conexao.Open();
+        const int entidade = opcoes.entidade.value_or(0);
+        if (entidade != 0 && !Entidade(dm, entidade)) {
+            std::fprintf(stderr, "%s\n",
+                         QString::fromUtf8("qarpa-cli: entidade %1 não cadastrada").arg(entidade).toUtf8().constData());
+            return SaidaUsoIncorreto;
+        }
+        const std::vector<ProblemaPreChecagem> problemas = PreChecagensDoAno(dm);
+        if (sessao.saida.finalizacaoPedida()) return SaidaFalha;
+
+        // The checks look at every entity: another entity's problem also
+        // stops the file of the one asked for.
+        qsizetype listados = 0;
+        for (const ProblemaPreChecagem& problema : problemas) {
+            if (entidade != 0 && problema.entidade && *problema.entidade != entidade) continue;
+            Imprime(TextoProblemaPreChecagem(problema));
+            ++listados;
+        }
+        const qsizetype outras = qsizetype(problemas.size()) - listados;
+        if (problemas.empty()) {
+            Imprime(QString::fromUtf8("Nenhum problema nas verificações prévias dos períodos 901, 401, 402, 403 e "
+                                      "999: os arquivos podem ser gerados."));
+            return SaidaSucesso;
+        }
+        Imprime(Plural(listados, "problema nas verificações prévias.", "problemas nas verificações prévias."));
+        if (outras > 0)
+            Imprime(QString::fromUtf8("Outras entidades têm %1, que também impedem a geração do arquivo desta "
+                                      "entidade (as verificações conferem todas as entidades): qarpa-cli prechecar "
+                                      "--todas.")
+                        .arg(Plural(outras, "problema", "problemas")));
+        return SaidaInconsistencias;
+    } catch (const Erro& erro) {
+        Imprime(erro.mensagem());
+        return SaidaFalha;
+    } catch (const std::exception& erro) {
+        Imprime(QString::fromUtf8(erro.what()));
+        return SaidaFalha;
+    }
+}
+
+}  // namespace qarpa::cli
