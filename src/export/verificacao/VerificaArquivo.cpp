@@ -318,7 +318,8 @@ void Verificacao::termina()
         paraLinha_({0, 0, {}, 0, {}, QStringLiteral("arquivo vazio: faltam os registros 000 e 999")});
     else if (linha999_ == 0)
         paraLinha_({linhas_, 0, registro(), 0, {}, QStringLiteral("o arquivo não termina com o registro 999")});
-    saldo_.termina(paraLinha_);
+    // A file cut short cannot balance: its missing end is the one problem to name.
+    if (linha999_ > 0) saldo_.termina(paraLinha_);
     emite();
 }
 
