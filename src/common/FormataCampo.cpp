@@ -32,7 +32,7 @@ QString FormataDigitos(const QString& valor, int tamanho) {
 }
 
 QString FormataTexto(const QString& valor, int tamanho) {
-    return valor.left(tamanho).leftJustified(tamanho, QLatin1Char(' '));
+    return SemCaracteresDeControle(valor).left(tamanho).leftJustified(tamanho, QLatin1Char(' '));
 }
 
 }  // namespace

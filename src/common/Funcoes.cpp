@@ -1,6 +1,8 @@
 // Text and digit helpers of Funcoes.
 #include "common/Funcoes.h"
 
+#include <algorithm>
+
 namespace qarpa {
 
 namespace {
@@ -13,6 +15,29 @@ bool EhDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); 
 QString TiraEnter(const QString& texto) {
     QString resultado = texto;
     resultado.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    return resultado;
+}
+
+namespace {
+
+bool EhControle(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }
+
+}  // namespace
+
+bool TemCaractereDeControle(QStringView texto) {
+    return std::any_of(texto.begin(), texto.end(), EhControle);
+}
+
+QString SemCaracteresDeControle(const QString& texto) {
+    if (!TemCaractereDeControle(texto)) return texto;
+    QString resultado;
+    resultado.reserve(texto.size());
+    for (QChar c : texto) {
+        if (c == QLatin1Char('\t'))
+            resultado += QLatin1Char(' ');
+        else if (!EhControle(c))
+            resultado += c;
+    }
     return resultado;
 }
 

@@ -6,7 +6,8 @@
 namespace qarpa {
 
 // Fixed-width rendering of one export field. Kinds: "D" date, "V" money,
-// "S" free text, "I" digits (case-insensitive). Widths count characters.
+// "S" free text (without its control characters), "I" digits
+// (case-insensitive). Widths count characters.
 // Throws ErroConversao for a non-date under "D" or a non-number under "V",
 // std::invalid_argument for any other kind.
 QString FormataCampo(const QString& tipo, const QString& valor, int tamanho);
@@ -16,6 +17,11 @@ QString FormataCampo(const QString& tipo, const QString& valor, int tamanho);
 QDate ConverteData(const QString& texto);
 
 QString TiraEnter(const QString& texto);
+// The text without control characters (below U+0020, and DEL), which have no
+// place in a fixed-width text field: a TAB becomes a blank, so that the words
+// it kept apart stay apart; every other one, CR and LF among them, goes.
+QString SemCaracteresDeControle(const QString& texto);
+bool TemCaractereDeControle(QStringView texto);
 // The text without its trailing blanks, as the engine compares CHAR and VARCHAR.
 QString SemBrancosFinais(const QString& texto);
 QString SoNumero(const QString& texto);

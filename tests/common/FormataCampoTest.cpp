@@ -46,7 +46,16 @@ INSTANTIATE_TEST_SUITE_P(Texto, FormataCampoCaso, testing::Values(
     CasoCampo{"s", "MiXto", 5, "MiXto"},
     CasoCampo{"S", "Ação", 6, "Ação  "},   // widths count characters, not bytes
     CasoCampo{"S", "ÇÃOÉÍ", 3, "ÇÃO"},
-    CasoCampo{"S", "abc", 0, ""}));
+    CasoCampo{"S", "abc", 0, ""},
+    // Control characters never reach the file: a TAB parts words as a blank
+    // does, the others go before the cut, so the field stays full.
+    CasoCampo{"S", "a\tb", 5, "a b  "},
+    CasoCampo{"S", "\x01\x02\x1F\x7F" "abcd", 3, "abc"},
+    CasoCampo{"S", "a\r\nb\x1B[2Jc", 6, "ab[2Jc"}));
+
+TEST(FormataCampo, TextDropsTheNulCharacterToo) {
+    EXPECT_EQ(FormataCampo(QStringLiteral("S"), QString::fromLatin1("a\0b\0c", 5), 3), QStringLiteral("abc"));
+}
 
 INSTANTIATE_TEST_SUITE_P(Valor, FormataCampoCaso, testing::Values(
     CasoCampo{"V", "1234,5", 15, "000000000123450"},

@@ -20,6 +20,11 @@ void Texto(QString& destino, const QString& valor, int tamanho)
 {
     const qsizetype inicio = destino.size();
     destino.append(QStringView(valor).left(tamanho));
+    // A control character within the cut moves what follows it: cut again.
+    if (TemCaractereDeControle(QStringView(destino).mid(inicio))) {
+        destino.truncate(inicio);
+        destino.append(SemCaracteresDeControle(valor).left(tamanho));
+    }
     destino.resize(inicio + tamanho, QLatin1Char(' '));
 }
 

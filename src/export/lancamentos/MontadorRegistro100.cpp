@@ -153,12 +153,12 @@ void MontadorRegistro100::monta(const LinhaConsulta& valores, LinhaMontada& said
     }
     calculados_[Historico] = historico;
 
-    QString complemento = texto(valores, complemento_);
+    // Control characters go before the test: a complement of nothing else is empty.
+    QString complemento = SemCaracteresDeControle(texto(valores, complemento_));
     if (complemento.trimmed().isEmpty()) {
         complemento = QStringLiteral("Controle: ") + DezDigitos(controle);
-    } else {
-        complemento = TiraEnter(complemento);
-        if (design_) complemento += QStringLiteral(" (SEQ.CONTAB:") + DezDigitos(controle) + QLatin1Char(')');
+    } else if (design_) {
+        complemento += QStringLiteral(" (SEQ.CONTAB:") + DezDigitos(controle) + QLatin1Char(')');
     }
     calculados_[Complemento] = complemento;
 

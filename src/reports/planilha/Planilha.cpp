@@ -29,15 +29,32 @@ void AcrescentaUtf8(QByteArray& saida, QStringView texto) {
     saida.truncate(fim - saida.constData());
 }
 
+// What a spreadsheet opening the file would take for a formula and run: a
+// text that starts with "=", "+", "-" or "@", also after blanks (which an
+// import may trim), or with a TAB or a CR.
+bool PareceFormula(QStringView texto) {
+    if (texto.startsWith(QLatin1Char('\t')) || texto.startsWith(QLatin1Char('\r'))) return true;
+    for (const QChar caractere : texto) {
+        if (caractere == QLatin1Char(' ')) continue;
+        return caractere == QLatin1Char('=') || caractere == QLatin1Char('+') || caractere == QLatin1Char('-') ||
+               caractere == QLatin1Char('@');
+    }
+    return false;
+}
+
 // A field that holds the separator, a double quote or a line break is
-// quoted, its double quotes doubled, so that the row stays whole.
+// quoted, its double quotes doubled, so that the row stays whole. A text
+// that looks like a formula gets an apostrophe in front, the spreadsheets'
+// mark of a text cell: a name from the database is shown, never run.
+// Amounts have a writer of their own and stay numbers.
 void AcrescentaTexto(QByteArray& saida, const QString& texto) {
-    if (!PrecisaAspas(texto)) {
-        AcrescentaUtf8(saida, texto);
+    const QString celula = PareceFormula(texto) ? QLatin1Char('\'') + texto : texto;
+    if (!PrecisaAspas(celula)) {
+        AcrescentaUtf8(saida, celula);
         return;
     }
     saida += '"';
-    AcrescentaUtf8(saida, QString(texto).replace(QLatin1Char('"'), QLatin1String("\"\"")));
+    AcrescentaUtf8(saida, QString(celula).replace(QLatin1Char('"'), QLatin1String("\"\"")));
     saida += '"';
 }
 

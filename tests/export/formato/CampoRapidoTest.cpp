@@ -28,6 +28,8 @@ TEST(CampoRapido, IgualAFormataCampo)
         {TipoCampoLayout::V, "V", "-0.05", 15},    {TipoCampoLayout::V, "V", "0.00", 15},
         {TipoCampoLayout::V, "V", "12.5", 15},     {TipoCampoLayout::V, "V", "123456789012.34", 6},
         {TipoCampoLayout::V, "V", "7", 15},        {TipoCampoLayout::V, "V", "1234567890123.45", 15},
+        {TipoCampoLayout::S, "S", "\x01" "abcdefgh", 5}, {TipoCampoLayout::S, "S", "ab\tc\x7F" "d\r\n", 8},
+        {TipoCampoLayout::S, "S", "abcde\x02", 5},
     };
     for (const Caso& caso : casos) {
         QString rapido = QStringLiteral("<");
@@ -35,6 +37,14 @@ TEST(CampoRapido, IgualAFormataCampo)
         EXPECT_EQ(rapido, QStringLiteral("<") + FormataCampo(caso.kind, QString::fromUtf8(caso.valor), caso.tamanho))
             << caso.kind << " '" << caso.valor << "' " << caso.tamanho;
     }
+}
+
+TEST(CampoRapido, NulDoTextoSaiComoNoFormataCampo)
+{
+    const QString valor = QString::fromLatin1("a\0b\0cd", 6);
+    QString rapido;
+    AcrescentaCampo(rapido, TipoCampoLayout::S, valor, 3);
+    EXPECT_EQ(rapido, FormataCampo(QStringLiteral("S"), valor, 3));
 }
 
 TEST(CampoRapido, DataOuValorIlegivelEhErroDeConversao)

@@ -161,22 +161,28 @@ TEST_F(Planilhas, MapOfLawsAndDecreesHoldsEveryDrawnLineAndTheTotals) {
     EXPECT_EQ(registros.back()[13], "-10000,00");
 }
 
+// The entity's name keeps its row whole with the separator and quotes in it,
+// and stays a text when a spreadsheet would run it as a formula.
 TEST_F(Planilhas, TransfersOfOneEntityHoldEveryDrawnMonthAndTheTotals) {
-    dm->SQL("UPDATE TABEMPRESA SET NOME = ? WHERE EMPRESA = 2", {QStringLiteral("CÂMARA \"MUNICIPAL\"; MESA")});
-    const PeriodoRelatorio periodo{"01.01.2016", "31.03.2016"};
-    const Repasses repasses = CalculaRepasses(*dm, periodo.DT1, periodo.DT2, {1, "2"});
+    for (const auto& [nome, celula] : {std::pair{"CÂMARA \"MUNICIPAL\"; MESA", "CÂMARA \"MUNICIPAL\"; MESA"},
+                                       std::pair{"=2+2", "'=2+2"}}) {
+        SCOPED_TRACE(nome);
+        dm->SQL("UPDATE TABEMPRESA SET NOME = ? WHERE EMPRESA = 2", {QString::fromUtf8(nome)});
+        const PeriodoRelatorio periodo{"01.01.2016", "31.03.2016"};
+        const Repasses repasses = CalculaRepasses(*dm, periodo.DT1, periodo.DT2, {1, "2"});
 
-    const std::vector<QStringList> registros = grava(PlanilhaRepasses(repasses, periodo));
+        const std::vector<QStringList> registros = grava(PlanilhaRepasses(repasses, periodo));
 
-    EXPECT_EQ(registros[2], QStringList({"Entidade", "CÂMARA \"MUNICIPAL\"; MESA"}));
-    EXPECT_EQ(registros[4], QStringList({"Tipo de linha", "Mês", "ÓRGÃO - ENTIDADE", "CM", "FME", "FUNDEB", "FMS", "FMAS",
-                                         "IPM", "SAAE", "OUTROS"}));
-    ASSERT_EQ(registros.size(), LinhasAntesDosDados + 4);
-    for (size_t l = 0; l < 3; ++l)
-        EXPECT_EQ(registros[LinhasAntesDosDados + l].mid(0, 3),
-                  QStringList({"Mês", repasses.linhas[l].mes, repasses.linhas[l].orgao}));
-    ConfereValoresDesenhados(registros, DocumentoRepasses(repasses), Campos(CamposValorRepasse), 3, true);
-    EXPECT_EQ(registros.back()[3], "75000,00");
+        EXPECT_EQ(registros[2], QStringList({"Entidade", QString::fromUtf8(celula)}));
+        EXPECT_EQ(registros[4], QStringList({"Tipo de linha", "Mês", "ÓRGÃO - ENTIDADE", "CM", "FME", "FUNDEB", "FMS",
+                                             "FMAS", "IPM", "SAAE", "OUTROS"}));
+        ASSERT_EQ(registros.size(), LinhasAntesDosDados + 4);
+        for (size_t l = 0; l < 3; ++l)
+            EXPECT_EQ(registros[LinhasAntesDosDados + l].mid(0, 3),
+                      QStringList({"Mês", repasses.linhas[l].mes, repasses.linhas[l].orgao}));
+        ConfereValoresDesenhados(registros, DocumentoRepasses(repasses), Campos(CamposValorRepasse), 3, true);
+        EXPECT_EQ(registros.back()[3], "75000,00");
+    }
 }
 
 TEST_F(Planilhas, WithoutLinesOnlyTheHeadingIsWritten) {
@@ -213,6 +219,31 @@ TEST(Planilha, TheBytesABrazilianSpreadsheetOpensWithADoubleClick) {
     ASSERT_EQ(registros.size(), 7u);
     EXPECT_EQ(registros[5], QStringList({"Linha", "diz \"sim\"", "0,00", "0,01"}));
     EXPECT_EQ(registros[6], QStringList({"Total", "X\r\nY", "0,00", ""}));
+}
+
+// "=", "+", "-" and "@" start a formula, also after blanks, and so do a TAB
+// and a CR: such a text gets the apostrophe that marks a text cell. Texts
+// that only hold those characters further on, amounts and dates are as they were.
+TEST(Planilha, TextsThatASpreadsheetWouldRunGetTheTextMark) {
+    QTemporaryDir pasta;
+    const std::vector<LinhaPlanilha> linhas = {
+        {"Linha", {QStringLiteral("=2+2"), QStringLiteral("+55 11"), QStringLiteral("-"), QStringLiteral("@SOMA(A1)"),
+                   QStringLiteral("\t=1"), QStringLiteral("\rX"), QStringLiteral("  =1+1")}},
+        {"Linha", {QStringLiteral("a=b"), QStringLiteral("1-2"), QStringLiteral("01/02/2016"), QStringLiteral(""),
+                   Decimal::Converte("-3000"), Decimal::Converte("12.5"), QStringLiteral(" x")}}};
+    const Planilha planilha{{{"T"}, {"Entidade", "=HYPERLINK(\"http://x\";\"y\")"}},
+                            {"A", "B", "C", "D", "E", "F", "G"},
+                            linhas.size(),
+                            [&linhas](size_t indice, LinhaPlanilha& linha) { linha = linhas[indice]; }};
+    const QString arquivo = pasta.filePath("planilha.csv");
+    GravaPlanilha(planilha, arquivo);
+
+    EXPECT_TRUE(Bytes(arquivo).endsWith("Linha;'=2+2;'+55 11;'-;'@SOMA(A1);'\t=1;\"'\rX\";'  =1+1\r\n"
+                                        "Linha;a=b;1-2;01/02/2016;;-3000,00;12,50; x\r\n"))
+        << Bytes(arquivo).toStdString();
+    const std::vector<QStringList> registros = Registros(arquivo);
+    ASSERT_EQ(registros.size(), 6u);
+    EXPECT_EQ(registros[1], QStringList({"Entidade", "'=HYPERLINK(\"http://x\";\"y\")"}));
 }
 
 TEST(Planilha, AFailedWriteLeavesNoFileAndNamesTheReason) {
