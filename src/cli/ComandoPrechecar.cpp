@@ -34,41 +34,42 @@ QString Plural(qsizetype n, const char* singular, const char* plural)
 
 std::optional<OpcoesPrechecar> LeOpcoesPrechecar(const QStringList& argumentos, QString& erro)
 {
+    static const QRegularExpression ano(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{4}")));
+    static const QRegularExpression entidade(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,9}")));
     OpcoesPrechecar opcoes;
     bool todas = false;
+    // Reads the value after option `i` into `destino` when it matches `forma`.
+    const auto valor = [&](qsizetype& i, QString& destino, const QRegularExpression* forma, const QString& invalido) {
+        const QString& nome = argumentos[i];
+        if (++i >= argumentos.size()) {
+            erro = QString::fromUtf8("a opção %1 exige um valor").arg(nome);
+            return false;
+        }
+        destino = argumentos[i];
+        if (forma && !forma->match(destino).hasMatch()) {
+            erro = invalido.arg(destino);
+            return false;
+        }
+        return true;
+    };
+    QString textoEntidade;
     for (qsizetype i = 0; i < argumentos.size(); ++i) {
         const QString& nome = argumentos[i];
+        bool lido = true;
         if (nome == QLatin1String("--todas")) {
             todas = true;
-            continue;
-        }
-        static const QStringList comValor = {"--config", "--ano", "--entidade"};
-        if (!comValor.contains(nome)) {
+        } else if (nome == QLatin1String("--config")) {
+            lido = valor(i, opcoes.config, nullptr, {});
+        } else if (nome == QLatin1String("--ano")) {
+            lido = valor(i, opcoes.ano, &ano, QString::fromUtf8("ano inválido: %1 (use quatro dígitos, como 2016)"));
+        } else if (nome == QLatin1String("--entidade")) {
+            lido = valor(i, textoEntidade, &entidade, QString::fromUtf8("entidade inválida: %1"));
+            if (lido) opcoes.entidade = textoEntidade.toInt();
+        } else {
             erro = QString::fromUtf8("opção desconhecida: %1").arg(nome);
             return std::nullopt;
         }
-        if (i + 1 >= argumentos.size()) {
-            erro = QString::fromUtf8("a opção %1 exige um valor").arg(nome);
-            return std::nullopt;
-        }
-        const QString valor = argumentos[++i];
-        static const QRegularExpression ano(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{4}")));
-        static const QRegularExpression digitos(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,9}")));
-        if (nome == QLatin1String("--config")) {
-            opcoes.config = valor;
-        } else if (nome == QLatin1String("--ano")) {
-            if (!ano.match(valor).hasMatch()) {
-                erro = QString::fromUtf8("ano inválido: %1 (use quatro dígitos, como 2016)").arg(valor);
-                return std::nullopt;
-            }
-            opcoes.ano = valor;
-        } else {
-            if (!digitos.match(valor).hasMatch()) {
-                erro = QString::fromUtf8("entidade inválida: %1").arg(valor);
-                return std::nullopt;
-            }
-            opcoes.entidade = valor.toInt();
-        }
+        if (!lido) return std::nullopt;
     }
     if (todas && opcoes.entidade) {
         erro = QString::fromUtf8("use --entidade ou --todas, não as duas");

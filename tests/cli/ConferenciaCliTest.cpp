@@ -80,6 +80,28 @@ TEST_F(ConferenciaCli, PrechecarListsTheYearsProblemsAndWritesNothing)
     EXPECT_EQ(ExecutaSqlTeste(bancos.host, sequencias), antes);
 }
 
+TEST(ConferenciaCliUso, BadUsageOfTheNewCommandsExits64WithTheReason)
+{
+    const std::vector<std::pair<QStringList, const char*>> casos = {
+        {{"prechecar", "--ano", "16"}, "ano inválido: 16"},
+        {{"prechecar", "--ano"}, "a opção --ano exige um valor"},
+        {{"prechecar", "--entidade", "2 OR 1=1"}, "entidade inválida: 2 OR 1=1"},
+        {{"prechecar", "--entidade", "2", "--todas"}, "use --entidade ou --todas, não as duas"},
+        {{"prechecar", "--referencia", "401"}, "opção desconhecida: --referencia"},
+        {{"comparar", "LOA.TXT"}, "faltam os dois arquivos"},
+        {{"comparar", "a", "b", "c"}, "dois arquivos só: c"},
+        {{"comparar", "a", "b", "--config", "x"}, "opção desconhecida: --config"},
+    };
+    for (const auto& [argumentos, motivo] : casos) {
+        SCOPED_TRACE(argumentos.join(' ').toStdString());
+        const Execucao uso = ExecutaCli(argumentos);
+        EXPECT_EQ(uso.codigo, 64);
+        EXPECT_TRUE(uso.erros.startsWith(QString::fromUtf8("qarpa-cli: ") + QString::fromUtf8(motivo)))
+            << uso.erros.toStdString();
+        EXPECT_TRUE(uso.erros.contains("Uso: qarpa-cli " + argumentos[0]));
+    }
+}
+
 TEST_F(ConferenciaCli, VerificarNamesTheEventCodeOfAOneCentDifference)
 {
     QByteArray bytes = Esperado("1QUADRIMESTRE.TXT");
@@ -124,8 +146,6 @@ TEST_F(ConferenciaCli, CompararPrintsTheCountsAndEachDifferenceWithItsStatus)
     EXPECT_EQ(periodos.codigo, 3);
     EXPECT_EQ(periodos.erros, QString::fromUtf8("qarpa-cli: períodos diferentes: o enviado é da referência 401 de "
                                                 "2016, o novo da referência 402 de 2016\n"));
-    EXPECT_EQ(ExecutaCli({"comparar", enviado}).codigo, 64);
-    EXPECT_EQ(ExecutaCli({"comparar", enviado, enviado, enviado}).codigo, 64);
 }
 
 // The completion as bash runs it: sourced, then asked for the words of a

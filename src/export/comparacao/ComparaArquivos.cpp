@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <set>
 #include <tuple>
 
@@ -231,8 +232,11 @@ ResultadoComparacao ComparaArquivosExportacao(const QString& caminhoEnviado, con
         ArquivoRegistros enviado(caminhoEnviado);
         ArquivoRegistros novo(caminhoNovo);
         OrdenacaoConteudo conteudoEnviado(porOrdenacao), conteudoNovo(porOrdenacao);
+        // The two files are read at once, each by a thread of its own.
+        std::future<Leitura> leituraNovo =
+            std::async(std::launch::async, [&novo, &conteudoNovo] { return LeArquivo(novo, conteudoNovo); });
         const Leitura lidoEnviado = LeArquivo(enviado, conteudoEnviado);
-        const Leitura lidoNovo = LeArquivo(novo, conteudoNovo);
+        const Leitura lidoNovo = leituraNovo.get();
         resultado.registrosEnviado = lidoEnviado.registros;
         resultado.registrosNovo = lidoNovo.registros;
 

@@ -28,6 +28,9 @@ public:
 
     void acrescenta(const T& item)
     {
+        // Reserved whole: growing would copy the load over and over. Pages
+        // not written stay unused.
+        if (carga_.capacity() < limite_) carga_.reserve(limite_);
         if (carga_.size() == limite_) despeja();
         carga_.push_back(item);
     }

@@ -2,6 +2,7 @@
 // a line added and one removed are reported as themselves, whatever the
 // order of the lines and however little memory the sorting may keep.
 #include "../../common/ImprimeQString.h"
+#include "../../fixtures/SistemaPequeno.h"
 #include "../verificacao/ArquivosEsperados.h"
 #include "export/comparacao/ComparaArquivos.h"
 #include "export/comparacao/OrdenacaoExterna.h"
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <optional>
 #include <random>
 
 namespace qarpa {
@@ -195,6 +198,38 @@ TEST_F(Comparacao, FilesOfAnotherPeriodOrEntityOrUnreadableAreNotCompared)
     // The rectifying file differs in its record 000 only.
     EXPECT_EQ(compara(enviado, casos[0].novo).alterados, 1);
     EXPECT_EQ(diferencas.front().campos, QStringList{"REFERENCIA: 401 → 998"});
+}
+
+// The sorting spills to the system's temporary folder: when it is full, the
+// comparison stops with the reason, and leaves nothing there.
+TEST_F(Comparacao, AFullTemporaryFolderStopsTheComparisonWithItsReason)
+{
+    const QString montagem = pasta.filePath("cheio");
+    const teste::SistemaPequeno cheio(montagem, "64k");
+    if (!cheio.montado()) GTEST_SKIP() << "cannot mount a small file system here";
+    // Some 3,500 records: their keys take more than the 64 KB.
+    QList<QByteArray> linhas = Linhas(Esperado("BALANCOGERAL.TXT"));
+    QList<QByteArray> lancamentos;
+    std::copy_if(linhas.begin(), linhas.end(), std::back_inserter(lancamentos),
+                 [](const QByteArray& l) { return l.startsWith("100"); });
+    const QByteArray registro999 = linhas.takeLast();
+    for (int i = 0; i < 50; ++i) linhas += lancamentos;
+    linhas << registro999;
+    const QString enviado = grava("a/BALANCOGERAL.TXT", Escreve(linhas));
+    const QString novo = grava("b/BALANCOGERAL.TXT", Escreve(linhas));
+
+    const std::optional<QByteArray> temporaria =
+        qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
+    qputenv("TMPDIR", QFile::encodeName(montagem));
+    const ResultadoComparacao resultado = compara(enviado, novo, 4096);
+    if (temporaria)
+        qputenv("TMPDIR", *temporaria);
+    else
+        qunsetenv("TMPDIR");
+    EXPECT_EQ(resultado.estado, ResultadoComparacao::Estado::Ilegivel);
+    EXPECT_TRUE(resultado.motivo.startsWith(QString::fromUtf8("Não foi possível gravar o arquivo temporário")))
+        << resultado.motivo.toStdString();
+    EXPECT_TRUE(QDir(montagem).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
 // Many runs merged back: in order, and equal items in the order they came.
