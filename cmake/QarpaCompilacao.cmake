@@ -6,6 +6,16 @@
 option(QARPA_DEPURACAO_COMPLETA "Full debug information (-g): local variables and types in the debugger" OFF)
 option(QARPA_MOLD "Link with mold where it is installed" ON)
 option(QARPA_PCH "Precompiled headers shared by the targets of each kind" ON)
+option(QARPA_TESTES_OTIMIZADOS "Optimise the test programs' own code as the build type says" OFF)
+
+# The tests' own code (fixtures, assertions, GoogleTest's templates) is most of
+# what the suite compiles and gains nothing from the optimiser; the code under
+# test keeps the build type's optimisation. Read by tests/ and by the
+# precompiled headers of test targets, whose flags must match.
+set(QARPA_OPCOES_TESTE)
+if(NOT QARPA_TESTES_OTIMIZADOS)
+  set(QARPA_OPCOES_TESTE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O0>)
+endif()
 
 # Line tables are what backtraces, the sanitizers' reports and stepping in a
 # debugger need; full debug information is several times larger to write,
@@ -56,6 +66,9 @@ function(_qarpa_pch_alvo nome cabecalhos)
   target_link_libraries(${nome} PRIVATE ${ARGN})
   target_precompile_headers(${nome} PRIVATE ${cabecalhos})
   set_target_properties(${nome} PROPERTIES AUTOMOC OFF)
+  if(nome MATCHES "_teste$")
+    target_compile_options(${nome} PRIVATE ${QARPA_OPCOES_TESTE})
+  endif()
 endfunction()
 
 # The libraries whose usage requirements (compile definitions, include
@@ -104,6 +117,12 @@ function(_qarpa_pch_nos_alvos pasta)
     else()
       set(tipo_pch qarpa_pch_qt)
     endif()
+    # Test targets are compiled with the tests' own options.
+    get_target_property(pasta_fonte ${alvo} SOURCE_DIR)
+    string(FIND "${pasta_fonte}/" "${PROJECT_SOURCE_DIR}/tests/" inicio)
+    if(inicio EQUAL 0)
+      set(tipo_pch ${tipo_pch}_teste)
+    endif()
     target_precompile_headers(${alvo} REUSE_FROM ${tipo_pch})
     # Loading a precompiled header costs about a second. The moc file that
     # automoc adds is empty in the test programs (a test's own moc output is
@@ -128,9 +147,11 @@ function(qarpa_cabecalhos_precompilados)
     return()
   endif()
   _qarpa_pch_alvo(qarpa_pch_qt "${_qarpa_pch_base}" Qt6::Core)
-  _qarpa_pch_alvo(qarpa_pch_gtest "${_qarpa_pch_gtest}" Qt6::Core GTest::gtest)
+  _qarpa_pch_alvo(qarpa_pch_qt_teste "${_qarpa_pch_base}" Qt6::Core)
+  _qarpa_pch_alvo(qarpa_pch_gtest_teste "${_qarpa_pch_gtest}" Qt6::Core GTest::gtest)
   if(TARGET Qt6::Widgets)
     _qarpa_pch_alvo(qarpa_pch_janelas "${_qarpa_pch_janelas}" Qt6::Widgets)
+    _qarpa_pch_alvo(qarpa_pch_janelas_teste "${_qarpa_pch_janelas}" Qt6::Widgets)
   endif()
   _qarpa_pch_nos_alvos(${CMAKE_CURRENT_SOURCE_DIR})
 endfunction()
