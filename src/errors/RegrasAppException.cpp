@@ -1,6 +1,5 @@
 #include "errors/RegrasAppException.h"
 
-#include "errors/ConversaoEmPortugues.h"
 
 namespace qarpa {
 
@@ -11,7 +10,7 @@ Desfecho RegrasAppException(const QString& mensagem, TipoErro tipo) {
             return {{CaixaMensagem{TituloAtencao,
                                    QStringLiteral("Data ou Número Inválido.\r Verifique se os dados digitados estão "
                                                   "dentro da faixa permitida! O seguinte Erro Ocorreu:") +
-                                       ConversaoEmPortugues(mensagem)}},
+                                       mensagem}},
                     {}};
         case TipoErro::AcessoMemoria: return {};
         case TipoErro::Outro: return Avalia(RegrasOutrosErros(), mensagem);

@@ -37,6 +37,16 @@ protected:
     QString destino;
 };
 
+// A NUL byte stored in the database and quoted by a failure never reaches
+// the terminal, and the failure reads in Portuguese.
+TEST_F(QarpaCli, AFailureQuotingAControlByteOfTheDatabasePrintsNeitherItNorEnglish) {
+    ExecutaSqlTeste(bancos.host, "UPDATE CADCLI SET MEXER = '1' || ASCII_CHAR(0) || '6'; COMMIT;");
+    const Execucao run = exporta({"--referencia", "401"});
+    EXPECT_EQ(run.codigo, 3) << run.saida.toStdString();
+    EXPECT_FALSE(run.saida.contains(QChar(0))) << run.saida.toStdString();
+    EXPECT_TRUE(run.saida.contains(QString::fromUtf8("'16' não é um ano válido"))) << run.saida.toStdString();
+}
+
 TEST(QarpaCliUso, HelpExplainsTheCommandInPortuguese) {
     const Execucao ajuda = ExecutaCli({"--help"});
     EXPECT_EQ(ajuda.codigo, 0);

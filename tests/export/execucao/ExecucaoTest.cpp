@@ -78,7 +78,9 @@ TEST_F(Execucao, InconsistenciesStillReplaceTheFileAndEndWithTheErrorBox) {
     EXPECT_TRUE(linhas("3QUADRIMESTRE.TXT").first().startsWith("000"));
 }
 
+// A lock row that earlier versions left ("SEQ") goes with the first run.
 TEST_F(Execucao, AccountingSequenceContinuesAcrossTheFourMonthPeriods) {
+    dm->SQL("INSERT INTO QARPA_PARAM (QUAD, UG) VALUES ('SEQ', '1')");
     qint64 anterior = 0;
     for (const char* codigo : {"901", "401", "402", "403"}) {
         SCOPED_TRACE(codigo);
@@ -93,6 +95,7 @@ TEST_F(Execucao, AccountingSequenceContinuesAcrossTheFourMonthPeriods) {
     // The year-end file starts its own numbering.
     EXPECT_NE(exporta(ItemReferencia("999"), 1), ResultadoExportacao::Falhou);
     EXPECT_EQ(SequenciasContabeis(linhas("BALANCOGERAL.TXT")).first(), 1);
+    EXPECT_EQ(linhasSemPeriodo(), 0);
 }
 
 // Runs on two attachments of one database at once. While a 401 run holds
@@ -162,6 +165,7 @@ TEST_F(Execucao, RunsOfTheChainedPeriodsAtOnceWaitAndAreRefusedInsteadOfNumberin
     const QList<qint64> de402 = SequenciasContabeis(linhas("2QUADRIMESTRE.TXT"));
     ASSERT_FALSE(de402.isEmpty());
     EXPECT_EQ(de402.first(), de401.last() + 1);
+    EXPECT_EQ(linhasSemPeriodo(), 0);
 }
 
 // A number stored by some other program that the ten-digit field cannot
@@ -442,6 +446,7 @@ COMMIT;)").arg(bancos.host));
             // The attachment was shut down: nothing is left to detach.
         }
         EXPECT_EQ(sequenciaGravada("402", "1"), -1);
+        EXPECT_EQ(linhasSemPeriodo(), 0);
     }
 }
 
