@@ -8,11 +8,35 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace qarpa {
 
 QString CaminhoMarca(const QString& caminhoFinal) { return caminhoFinal + QStringLiteral(".pendente"); }
 
-void GravaMarca(const QString& caminhoFinal, const MarcaGeracao& marca) {
+namespace {
+
+constexpr int MarcaDeOutro = -2;
+
+// A lock on the mark, which the system drops when its holder ends, killed
+// or not: its descriptor, -1 when the mark cannot be opened, MarcaDeOutro
+// when another holds it.
+int TravaMarca(const QString& caminhoFinal) {
+    const int descritor = ::open(QFile::encodeName(CaminhoMarca(caminhoFinal)).constData(),
+                                 O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descritor >= 0 && ::flock(descritor, LOCK_EX | LOCK_NB) != 0) {
+        ::close(descritor);
+        return MarcaDeOutro;
+    }
+    return descritor;
+}
+
+}  // namespace
+
+MarcaPendente::MarcaPendente(const QString& caminhoFinal, const MarcaGeracao& marca)
+    : caminhoFinal_(caminhoFinal), marca_(marca) {
     // Plain lines, readable by the support staff.
     const QString texto = QStringLiteral("referencia=%1\nentidade=%2\nsequencia=%3\ntamanho=%4\nresumo=%5\n")
                               .arg(marca.referencia, marca.entidade)
@@ -22,11 +46,21 @@ void GravaMarca(const QString& caminhoFinal, const MarcaGeracao& marca) {
     GravacaoArquivo gravacao(CaminhoMarca(caminhoFinal));
     gravacao.escreve(texto.toUtf8());
     gravacao.conclui();
+    descritor_ = TravaMarca(caminhoFinal);
 }
+
+MarcaPendente::~MarcaPendente() {
+    if (descritor_ >= 0) ::close(descritor_);
+}
+
+void MarcaPendente::remove() { RemoveMarca(caminhoFinal_); }
 
 std::optional<MarcaGeracao> LeMarca(const QString& caminhoFinal) {
     const QString caminho = CaminhoMarca(caminhoFinal);
     if (!QFileInfo::exists(caminho)) return std::nullopt;
+    const int trava = TravaMarca(caminhoFinal);
+    if (trava == MarcaDeOutro) return std::nullopt;  // a run in progress holds it
+    if (trava >= 0) ::close(trava);
     const auto ilegivel = [&caminho] {
         return ErroArquivo(QString::fromUtf8("A marca %1, deixada por uma geração interrompida, não pôde ser lida; "
                                              "confira o arquivo e a sequência contábil gravada e remova-a.")
@@ -49,6 +83,12 @@ std::optional<MarcaGeracao> LeMarca(const QString& caminhoFinal) {
     marca.resumo = campos.value(QStringLiteral("resumo")).toULongLong(&resumo, 16);
     if (marca.referencia.isEmpty() || marca.entidade.isEmpty() || !sequencia || !tamanho || !resumo) throw ilegivel();
     return marca;
+}
+
+bool MarcaEmUso(const QString& caminhoFinal) {
+    const int trava = TravaMarca(caminhoFinal);
+    if (trava >= 0) ::close(trava);
+    return trava == MarcaDeOutro;
 }
 
 bool ArquivoDaMarca(const QString& caminhoFinal, const MarcaGeracao& marca) {

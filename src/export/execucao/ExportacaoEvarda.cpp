@@ -143,9 +143,8 @@ void ExportacaoEvarda::escreveArquivo(const QString& referencia, const QString& 
     // were. The new file is on disk before the number is. A kill in between
     // cannot be undone here: the mark tells the next run.
     arquivo_->fecha();
-    const MarcaGeracao marca{dados.Referencia, dados.Entidade, saida.SequenciaContabil, arquivo_->tamanho(),
-                             arquivo_->resumo()};
-    GravaMarca(caminhoFinal, marca);
+    MarcaPendente marca(caminhoFinal, {dados.Referencia, dados.Entidade, saida.SequenciaContabil,
+                                       arquivo_->tamanho(), arquivo_->resumo()});
     try {
         reserva.grava(saida.SequenciaContabil);
         arquivo_->poeNoLugar();
@@ -160,12 +159,12 @@ void ExportacaoEvarda::escreveArquivo(const QString& referencia, const QString& 
         }
     } catch (...) {
         // A mark that describes the file in place stays for the next run.
-        if (!ArquivoDaMarca(caminhoFinal, marca)) RemoveMarca(caminhoFinal);
+        if (!ArquivoDaMarca(caminhoFinal, marca.marca())) marca.remove();
         throw;
     }
     arquivo_->confirma();
     arquivo_.reset();
-    RemoveMarca(caminhoFinal);
+    marca.remove();
 }
 
 void ExportacaoEvarda::passaPor(PontoExecucao ponto) {

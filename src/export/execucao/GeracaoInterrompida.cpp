@@ -18,6 +18,9 @@ QString ConfereMarca(fb::Conexao& conexao, const QString& caminhoFinal, const Ma
     const QString nome = QDir::toNativeSeparators(caminhoFinal);
     ReservaSequenciaContabil reserva(conexao, marca.referencia, QString(), marca.entidade, espera, cancelado);
     const SequenciaGravada gravada = LeSequenciaContabil(reserva.transacao(), marca.referencia, marca.entidade);
+    // The run that wrote it may have been alive and ended while this one
+    // waited for its number.
+    if (!LeMarca(caminhoFinal)) return {};
     if (!ArquivoDaMarca(caminhoFinal, marca))
         return QString::fromUtf8("A geração anterior do arquivo %1 foi interrompida antes de pôr o novo arquivo no "
                                  "lugar: o arquivo e a sequência contábil gravada continuam os de antes dela.")
@@ -43,8 +46,12 @@ QString ConfereMarca(fb::Conexao& conexao, const QString& caminhoFinal, const Ma
 
 void RetomaGeracaoInterrompida(fb::Conexao& conexao, const QString& caminhoFinal, std::chrono::seconds espera,
                                const std::function<bool()>& cancelado, ObservadorExportacao& observador) {
+    // Its mark and its .anterior belong to a run in progress.
+    if (MarcaEmUso(caminhoFinal)) return;
     if (const std::optional<MarcaGeracao> marca = LeMarca(caminhoFinal)) {
-        observador.linhaMemo(ConfereMarca(conexao, caminhoFinal, *marca, espera, cancelado));
+        const QString achado = ConfereMarca(conexao, caminhoFinal, *marca, espera, cancelado);
+        if (achado.isEmpty()) return;
+        observador.linhaMemo(achado);
         RemoveMarca(caminhoFinal);
     }
     const QString anterior = caminhoFinal + QStringLiteral(".anterior");
