@@ -236,11 +236,14 @@ TEST(QarpaCliVerificar, ExitsByWhatItFindsAndListsEachProblem) {
               QString::fromUtf8("linha 4, coluna 31, registro 010, campo 6 (CPF): \"X\" em campo só de dígitos (I)\n"
                                 "1 problema(s) em um arquivo de 25 linhas.\n"));
 
-    for (const QString& ilegivel : {pasta.filePath("NAO_EXISTE.TXT"), pasta.path(), QStringLiteral("/dev/zero")}) {
+    for (const auto& [ilegivel, motivo] :
+         {std::pair{pasta.filePath("NAO_EXISTE.TXT"), "o arquivo ou a pasta não existe"},
+          std::pair{pasta.path(), "é uma pasta"},
+          std::pair{QStringLiteral("/dev/zero"), "não é um arquivo comum (dispositivo, FIFO ou soquete)"}}) {
         const Execucao run = ExecutaCli({"verificar", ilegivel});
         EXPECT_EQ(run.codigo, 3);
         EXPECT_TRUE(run.saida.isEmpty());
-        EXPECT_TRUE(run.erros.startsWith(QString::fromUtf8("qarpa-cli: não foi possível ler"))) << run.erros.toStdString();
+        EXPECT_EQ(run.erros, QString::fromUtf8("qarpa-cli: não foi possível ler %1: %2\n").arg(ilegivel, motivo));
     }
 }
 
