@@ -31,15 +31,19 @@ QString ConfereMarca(fb::Conexao& conexao, const QString& caminhoFinal, const Ma
             .arg(nome);
     reserva.grava(marca.sequencia);
     reserva.commit();
+    const QString daEntidade = marca.entidade == QLatin1String("0") ? QString::fromUtf8("do arquivo consolidado")
+                                                                     : QStringLiteral("da Entidade ") + marca.entidade;
+    const QString gravadaAntes =
+        gravada.gravada ? QString::fromUtf8("a sequência gravada para a Referência %1 %2 era %3")
+                              .arg(marca.referencia, daEntidade, gravada.texto)
+                        : QString::fromUtf8("nenhuma sequência estava gravada para a Referência %1 %2")
+                              .arg(marca.referencia, daEntidade);
     return QString::fromUtf8("A geração anterior do arquivo %1 foi interrompida depois de pôr o arquivo no lugar e "
-                             "antes de gravar a sequência contábil: o arquivo termina na sequência %2, mas a "
-                             "sequência gravada para a Referência %3 %4 era %5. A sequência %2 foi gravada agora.")
+                             "antes de gravar a sequência contábil: o arquivo termina na sequência %2, mas %3. A "
+                             "sequência %2 foi gravada agora.")
         .arg(nome)
         .arg(marca.sequencia)
-        .arg(marca.referencia,
-             marca.entidade == QLatin1String("0") ? QString::fromUtf8("do arquivo consolidado")
-                                                  : QStringLiteral("da Entidade ") + marca.entidade,
-             gravada.gravada ? gravada.texto : QString::fromUtf8("nenhuma"));
+        .arg(gravadaAntes);
 }
 
 }  // namespace
