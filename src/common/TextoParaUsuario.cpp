@@ -60,6 +60,8 @@ const std::vector<Traducao>& Traducoes() {
         T(R"re(Your user name and password are not defined\. Ask your database administrator to set up a Firebird login\.)re",
           "usuário ou senha do banco de dados não reconhecidos"),
         T(R"re(file (.+) is not a valid database)re", "o arquivo \\1 não é um banco de dados válido"),
+        T(R"re(no permission for read-write access to database (.+))re",
+          "sem permissão para ler e gravar no banco de dados \\1 (o arquivo ou o disco é somente leitura)"),
         T(R"re(lock conflict on no wait transaction)re", "o registro está em uso por outra transação"),
         T(R"re(lock time-out on wait transaction)re",
           "o tempo de espera pelo registro em uso por outra transação se esgotou"),

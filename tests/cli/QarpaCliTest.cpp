@@ -3,6 +3,7 @@
 // QARPA_REGERA_ESPERADOS=1 rewrites the expected files from this run and
 // fails (outside CI; under CI it only fails).
 #include "../common/ImprimeQString.h"
+#include "fixtures/SistemaPequeno.h"
 #include "ExecutaCli.h"
 #include "fixtures/BancosTeste.h"
 #include "fixtures/ExecutaSqlTeste.h"
@@ -45,6 +46,25 @@ TEST_F(QarpaCli, AFailureQuotingAControlByteOfTheDatabasePrintsNeitherItNorEngli
     EXPECT_EQ(run.codigo, 3) << run.saida.toStdString();
     EXPECT_FALSE(run.saida.contains(QChar(0))) << run.saida.toStdString();
     EXPECT_TRUE(run.saida.contains(QString::fromUtf8("'16' não é um ano válido"))) << run.saida.toStdString();
+}
+
+// The host database on a read-only disk: the engine's refusal reads in
+// Portuguese, its own line after it.
+TEST(QarpaCliBanco, ADatabaseOnAReadOnlyDiskIsRefusedInPortuguese) {
+    QTemporaryDir raiz;
+    ASSERT_TRUE(raiz.isValid());
+    teste::SistemaPequeno disco(raiz.filePath("disco"), "20m");
+    if (!disco.montado()) GTEST_SKIP() << "cannot mount a small file system here (root only)";
+    const BancosTeste bancos = CriaBancosTeste(raiz.filePath("disco/bancos"));
+    ASSERT_EQ(QProcess::execute("mount", {"-o", "remount,ro", raiz.filePath("disco")}), 0);
+
+    const Execucao run = ExecutaCli({"exportar", "--config", bancos.pasta, "--referencia", "401", "--destino", raiz.path()});
+    EXPECT_EQ(run.codigo, 3);
+    EXPECT_EQ(run.saida, QString::fromUtf8("sem permissão para ler e gravar no banco de dados %1 (o arquivo ou o disco é "
+                                           "somente leitura)\nMensagem do banco de dados: no permission for read-write "
+                                           "access to database %1\n")
+                             .arg(bancos.host))
+        << run.saida.toStdString() << run.erros.toStdString();
 }
 
 TEST(QarpaCliUso, HelpExplainsTheCommandInPortuguese) {

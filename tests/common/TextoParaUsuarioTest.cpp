@@ -45,6 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
              "file\n-Read-only file system",
              "erro de acesso ao arquivo \"/dados/MORV2016.FDB\" (operação \"open\")\n-erro ao tentar abrir o "
              "arquivo\n-o disco é somente leitura"},
+        Caso{"no permission for read-write access to database /dados/MORV2016.FDB",
+             "sem permissão para ler e gravar no banco de dados /dados/MORV2016.FDB (o arquivo ou o disco é somente "
+             "leitura)"},
         Caso{"attempted update on read-only database", "tentativa de alterar um banco de dados somente leitura"},
         Caso{"deadlock\n-update conflicts with concurrent update\n-concurrent transaction number is 1234",
              "conflito entre transações (deadlock)\n-o registro foi alterado ao mesmo tempo por outra transação\n-a "
