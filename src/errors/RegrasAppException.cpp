@@ -1,5 +1,6 @@
 #include "errors/RegrasAppException.h"
 
+#include "common/TextoParaUsuario.h"
 
 namespace qarpa {
 
@@ -10,7 +11,7 @@ Desfecho RegrasAppException(const QString& mensagem, TipoErro tipo) {
             return {{CaixaMensagem{TituloAtencao,
                                    QStringLiteral("Data ou Número Inválido.\r Verifique se os dados digitados estão "
                                                   "dentro da faixa permitida! O seguinte Erro Ocorreu:") +
-                                       mensagem}},
+                                       TextoParaUsuario(mensagem)}},
                     {}};
         case TipoErro::AcessoMemoria: return {};
         case TipoErro::Outro: return Avalia(RegrasOutrosErros(), mensagem);

@@ -3,10 +3,10 @@
 // QARPA_REGERA_ESPERADOS=1 rewrites the expected files from this run and
 // fails (outside CI; under CI it only fails).
 #include "../common/ImprimeQString.h"
-#include "fixtures/SistemaPequeno.h"
 #include "ExecutaCli.h"
 #include "fixtures/BancosTeste.h"
 #include "fixtures/ExecutaSqlTeste.h"
+#include "fixtures/SistemaPequeno.h"
 
 #include <QDir>
 #include <QFile>

@@ -184,7 +184,16 @@ INSTANTIATE_TEST_SUITE_P(
     Conversao, RegrasAppExceptionTest,
     testing::Values(Caso{"AnyMessage", TipoErro::Conversao, "Key violation",
                          "Data ou Número Inválido.\r Verifique se os dados digitados estão dentro da faixa permitida! "
-                         "O seguinte Erro Ocorreu:Key violation"}),
+                         "O seguinte Erro Ocorreu:Key violation"},
+                    Caso{"IntegerInPortuguese", TipoErro::Conversao, "'abc12x' is not a valid integer value",
+                         "Data ou Número Inválido.\r Verifique se os dados digitados estão dentro da faixa permitida! "
+                         "O seguinte Erro Ocorreu:'abc12x' não é um número inteiro válido"},
+                    Caso{"DateInPortuguese", TipoErro::Conversao, "'31/02/2016' is not a valid date",
+                         "Data ou Número Inválido.\r Verifique se os dados digitados estão dentro da faixa permitida! "
+                         "O seguinte Erro Ocorreu:'31/02/2016' não é uma data válida"},
+                    Caso{"QuotedTextKeptWhole", TipoErro::Conversao, "'it's' is not a valid floating point value",
+                         "Data ou Número Inválido.\r Verifique se os dados digitados estão dentro da faixa permitida! "
+                         "O seguinte Erro Ocorreu:'it's' não é um número válido"}),
     Nome);
 
 TEST(RegrasAppException, ShowsNothingForMemoryAccessOrAnEmptyDatasetMessage) {
