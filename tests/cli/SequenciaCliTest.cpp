@@ -119,6 +119,9 @@ protected:
 
 // 401 stops holding the sequence; 402, started then, must wait for its
 // commit and number from the number it stored, never from one read before.
+// (Embedded, 402 may also wait on pages the stopped process holds, so a
+// number read too early shows through the server; the export test of two
+// attachments in one process shows it embedded.)
 TEST_P(SequenciaCli, ARunOf402WaitsFor401AndContinuesTheNumberItStored) {
     QProcess de401;
     iniciaParando(de401, "401", "sequencia-reservada");
