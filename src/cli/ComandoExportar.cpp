@@ -10,6 +10,8 @@
 
 #include <QDir>
 
+#include <csignal>
+
 namespace qarpa::cli {
 namespace {
 
@@ -32,6 +34,23 @@ std::optional<int> EscolheEntidade(TDM& dm, const OpcoesExportar& opcoes, Parame
         return *opcoes.entidade;
     }
     return numeros.size() == 1 ? numeros.first() : 0;
+}
+
+// For tests of a kill at a given moment: QARPA_TESTE_PARADA names a point of
+// the run ("sequencia-reservada", "arquivo-no-lugar") at which the program
+// stops itself, to be killed or continued by the test.
+void ParaNoPontoDeTeste(ExportacaoEvarda& run) {
+    const QString nome = qEnvironmentVariable("QARPA_TESTE_PARADA");
+    PontoExecucao ponto;
+    if (nome == QLatin1String("sequencia-reservada"))
+        ponto = PontoExecucao::SequenciaReservada;
+    else if (nome == QLatin1String("arquivo-no-lugar"))
+        ponto = PontoExecucao::ArquivoNoLugar;
+    else
+        return;
+    run.aoPassarPor = [ponto](PontoExecucao passado) {
+        if (passado == ponto) std::raise(SIGSTOP);
+    };
 }
 
 int SaidaDoResultado(ResultadoExportacao resultado) {
@@ -74,6 +93,7 @@ int Exportar(const OpcoesExportar& opcoes) {
         parametros.entidade = *entidade;
 
         ExportacaoEvarda run(dm, saida);
+        ParaNoPontoDeTeste(run);
         const int codigo = SaidaDoResultado(run.executa(parametros));
         return saida.finalizacaoPedida() ? SaidaFalha : codigo;
     } catch (const std::exception& erro) {

@@ -6,7 +6,6 @@
 #include "export/verificacao/VerificaArquivo.h"
 
 #include <QDir>
-#include <cstdio>
 
 namespace qarpa::cli {
 
@@ -45,9 +44,8 @@ int Verificar(const OpcoesVerificar& opcoes) {
     const ResultadoVerificacao resultado = VerificaArquivoExportacao(
         opcoes.arquivo, opcoes.referencia, [](const ProblemaArquivo& problema) { Imprime(TextoProblema(problema)); });
     if (!resultado.lido) {
-        std::fprintf(stderr, "qarpa-cli: não foi possível ler %s: %s\n",
-                     QDir::toNativeSeparators(opcoes.arquivo).toUtf8().constData(),
-                     resultado.erroLeitura.toUtf8().constData());
+        ImprimeErro(QString::fromUtf8("qarpa-cli: não foi possível ler %1: %2")
+                        .arg(QDir::toNativeSeparators(opcoes.arquivo), resultado.erroLeitura));
         return SaidaFalha;
     }
     if (resultado.problemas == 0) {

@@ -1,5 +1,7 @@
 #include "cli/Imprime.h"
 
+#include "common/TextoParaUsuario.h"
+
 #include <cstdio>
 
 namespace qarpa::cli {
@@ -7,7 +9,7 @@ namespace qarpa::cli {
 namespace {
 
 void ImprimeEm(std::FILE* destino, const QString& texto) {
-    const QByteArray bytes = QString(texto).replace(QLatin1Char('\r'), QLatin1Char('\n')).toUtf8() + '\n';
+    const QByteArray bytes = TextoParaUsuario(texto).replace(QLatin1Char('\r'), QLatin1Char('\n')).toUtf8() + '\n';
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), destino);
     std::fflush(destino);
 }

@@ -1,6 +1,6 @@
 #include "errors/RegrasAppException.h"
 
-#include "errors/ConversaoEmPortugues.h"
+#include "common/TextoParaUsuario.h"
 
 namespace qarpa {
 
@@ -11,7 +11,7 @@ Desfecho RegrasAppException(const QString& mensagem, TipoErro tipo) {
             return {{CaixaMensagem{TituloAtencao,
                                    QStringLiteral("Data ou Número Inválido.\r Verifique se os dados digitados estão "
                                                   "dentro da faixa permitida! O seguinte Erro Ocorreu:") +
-                                       ConversaoEmPortugues(mensagem)}},
+                                       TextoParaUsuario(mensagem)}},
                     {}};
         case TipoErro::AcessoMemoria: return {};
         case TipoErro::Outro: return Avalia(RegrasOutrosErros(), mensagem);

@@ -1,5 +1,7 @@
 #pragma once
 // The module's texts break lines with a single CR; widgets break them with LF.
+// Engine and system English and control characters are dealt with first
+// (TextoParaUsuario).
 #include <QString>
 
 namespace qarpa {

@@ -6,6 +6,7 @@
 #include "ExecutaCli.h"
 #include "fixtures/BancosTeste.h"
 #include "fixtures/ExecutaSqlTeste.h"
+#include "fixtures/SistemaPequeno.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +37,35 @@ protected:
     BancosTeste bancos;
     QString destino;
 };
+
+// A NUL byte stored in the database and quoted by a failure never reaches
+// the terminal, and the failure reads in Portuguese.
+TEST_F(QarpaCli, AFailureQuotingAControlByteOfTheDatabasePrintsNeitherItNorEnglish) {
+    ExecutaSqlTeste(bancos.host, "UPDATE CADCLI SET MEXER = '1' || ASCII_CHAR(0) || '6'; COMMIT;");
+    const Execucao run = exporta({"--referencia", "401"});
+    EXPECT_EQ(run.codigo, 3) << run.saida.toStdString();
+    EXPECT_FALSE(run.saida.contains(QChar(0))) << run.saida.toStdString();
+    EXPECT_TRUE(run.saida.contains(QString::fromUtf8("'16' não é um ano válido"))) << run.saida.toStdString();
+}
+
+// The host database on a read-only disk: the engine's refusal reads in
+// Portuguese, its own line after it.
+TEST(QarpaCliBanco, ADatabaseOnAReadOnlyDiskIsRefusedInPortuguese) {
+    QTemporaryDir raiz;
+    ASSERT_TRUE(raiz.isValid());
+    teste::SistemaPequeno disco(raiz.filePath("disco"), "20m");
+    if (!disco.montado()) GTEST_SKIP() << "cannot mount a small file system here (root only)";
+    const BancosTeste bancos = CriaBancosTeste(raiz.filePath("disco/bancos"));
+    ASSERT_EQ(QProcess::execute("mount", {"-o", "remount,ro", raiz.filePath("disco")}), 0);
+
+    const Execucao run = ExecutaCli({"exportar", "--config", bancos.pasta, "--referencia", "401", "--destino", raiz.path()});
+    EXPECT_EQ(run.codigo, 3);
+    EXPECT_EQ(run.saida, QString::fromUtf8("sem permissão para ler e gravar no banco de dados %1 (o arquivo ou o disco é "
+                                           "somente leitura)\nMensagem do banco de dados: no permission for read-write "
+                                           "access to database %1\n")
+                             .arg(bancos.host))
+        << run.saida.toStdString() << run.erros.toStdString();
+}
 
 TEST(QarpaCliUso, HelpExplainsTheCommandInPortuguese) {
     const Execucao ajuda = ExecutaCli({"--help"});
@@ -226,11 +256,14 @@ TEST(QarpaCliVerificar, ExitsByWhatItFindsAndListsEachProblem) {
               QString::fromUtf8("linha 4, coluna 31, registro 010, campo 6 (CPF): \"X\" em campo só de dígitos (I)\n"
                                 "1 problema(s) em um arquivo de 25 linhas.\n"));
 
-    for (const QString& ilegivel : {pasta.filePath("NAO_EXISTE.TXT"), pasta.path(), QStringLiteral("/dev/zero")}) {
+    for (const auto& [ilegivel, motivo] :
+         {std::pair{pasta.filePath("NAO_EXISTE.TXT"), "o arquivo ou a pasta não existe"},
+          std::pair{pasta.path(), "é uma pasta"},
+          std::pair{QStringLiteral("/dev/zero"), "não é um arquivo comum (dispositivo, FIFO ou soquete)"}}) {
         const Execucao run = ExecutaCli({"verificar", ilegivel});
         EXPECT_EQ(run.codigo, 3);
         EXPECT_TRUE(run.saida.isEmpty());
-        EXPECT_TRUE(run.erros.startsWith(QString::fromUtf8("qarpa-cli: não foi possível ler"))) << run.erros.toStdString();
+        EXPECT_EQ(run.erros, QString::fromUtf8("qarpa-cli: não foi possível ler %1: %2\n").arg(ilegivel, motivo));
     }
 }
 

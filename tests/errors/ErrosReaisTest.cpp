@@ -6,7 +6,11 @@
 
 #include "data/ConsultasErroBanco.h"
 #include "data/DataModuleTeste.h"
+#include "common/Excecoes.h"
+#include "common/TextoParaUsuario.h"
+#include "data/firebird/Comando.h"
 #include "data/firebird/Conexao.h"
+#include "data/firebird/Transacao.h"
 #include "errors/TfrmAppException.h"
 #include "errors/Trata_ErroGravacao.h"
 
@@ -110,6 +114,56 @@ TEST_F(ErrosReais, NetworkFailureShowsTheConnectionBoxThenReconnects) {
     EXPECT_TRUE(mensagem.contains(QStringLiteral("Unable to complete network request"))) << mensagem.toStdString();
     EXPECT_EQ(app.caixas[0].texto, QString::fromUtf8("FALHA DE CONEXÃO. TENTE NOVAMENTE!!") + mensagem);
     EXPECT_EQ(app.eventos, (std::vector<QString>{QStringLiteral("caixa"), QStringLiteral("reconecta")}));
+}
+
+// What the engine says in English reaches the user in Portuguese, the
+// engine's own lines following for the support staff: the box of the
+// application handler as the screen and the terminal show it.
+TEST_F(ErrosReais, EngineErrorsAreShownInPortuguese) {
+    const auto derrubaConexao = [&] {
+        Consulta(QStringLiteral("SELECT CURRENT_CONNECTION AS ID FROM RDB$DATABASE"));
+        const QString id = dm->CdsAux.texto(QStringLiteral("ID"));
+        dm->CdsAux.Close();
+        fb::Conexao administrador;
+        administrador.abre({bancos.host, QStringLiteral("SYSDBA"), {}, {}, {}});
+        fb::Transacao transacao(administrador, fb::ModoTransacao::Escrita);
+        fb::Comando(transacao, QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ?")).executa({id});
+        transacao.commit();
+        Consulta(QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> acao;
+        const char* ingles;
+        const char* portugues;
+    };
+    const std::vector<Caso> casos = {
+        {"integer overflow",
+         [&] { Consulta(QStringLiteral("SELECT CAST(9223372036854775807 AS BIGINT) + 1 AS N FROM RDB$DATABASE")); },
+         "Integer overflow", "estouro de número inteiro"},
+        {"missing database file",
+         [&] {
+             fb::Conexao conexao;
+             conexao.abre(OpcoesModulo(bancos.host + QStringLiteral(".nao-existe")));
+         },
+         "No such file or directory", "erro ao tentar abrir o arquivo\n-o arquivo ou a pasta não existe"},
+        {"connection shut down", derrubaConexao, "connection shutdown", "a conexão com o banco de dados foi encerrada"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const Gravador app = AppExceptionDe(caso.acao);
+        ASSERT_EQ(app.caixas.size(), 1u);
+        EXPECT_TRUE(mensagem.contains(QString::fromUtf8(caso.ingles))) << mensagem.toStdString();
+        const QString mostrado = TextoParaUsuario(app.caixas[0].texto);
+        const QString explicacao = mostrado.section(QStringLiteral("\rMensagem do banco de dados: "), 0, 0);
+        EXPECT_TRUE(explicacao.contains(QString::fromUtf8(caso.portugues))) << mostrado.toStdString();
+        EXPECT_FALSE(explicacao.contains(QString::fromUtf8(caso.ingles))) << mostrado.toStdString();
+    }
+    try {
+        dm->Conexao.Close();
+    } catch (const Erro&) {
+        // The attachment was shut down: nothing is left to detach.
+    }
 }
 
 }  // namespace

@@ -99,6 +99,7 @@ void ArquivoExportacao::descarrega()
         bloco_.remove(0, gravacao_.gravados() - antes);
         throw;
     }
+    resumo_.acrescenta(bloco_);
     bloco_.resize(0);
     if (aoGravar_) aoGravar_(gravacao_.gravados());
 }
@@ -110,10 +111,16 @@ void ArquivoExportacao::conclui()
     confirma();
 }
 
-void ArquivoExportacao::poeNoLugar()
+void ArquivoExportacao::fecha()
 {
     descarrega();
     gravacao_.fecha();
+    fechado_ = true;
+}
+
+void ArquivoExportacao::poeNoLugar()
+{
+    if (!fechado_) fecha();
     ExigeDestinoArquivoComum(caminhoFinal_);
     if (QFile::exists(caminhoFinal_)) {
         const QString anterior = caminhoFinal_ + QStringLiteral(".anterior");

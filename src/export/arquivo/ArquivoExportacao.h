@@ -4,6 +4,7 @@
 // folder, so that a file of the final name stays intact until the run ends.
 // Lines gather in memory and reach the file a block at a time.
 #include "common/GravacaoArquivo.h"
+#include "export/arquivo/ResumoConteudo.h"
 #include "export/formato/LayoutRegistro.h"
 
 #include <QByteArray>
@@ -44,6 +45,9 @@ public:
     void aoGravar(std::function<void(qint64)> gravados) { aoGravar_ = std::move(gravados); }
 
     int linhas() const { return linhas_; }
+    // Size and fingerprint of the bytes that have reached the file.
+    qint64 tamanho() const { return gravacao_.gravados(); }
+    quint64 resumo() const { return resumo_.valor(); }
     const QList<CaractereSubstituido>& substituidos() const { return substituidos_; }
     QString caminhoTemporario() const { return gravacao_.caminhoTemporario(); }
 
@@ -57,6 +61,9 @@ public:
     // confirma() drops the earlier one, or desfaz() puts it back and keeps
     // the new output as "<final name>.incompleto". desfaz() never raises and
     // returns the state it left, as a sentence for the failure message.
+    // fecha() writes the last lines and syncs the file (poeNoLugar() does
+    // it when it was not done), so that tamanho() and resumo() are final.
+    void fecha();
     void poeNoLugar();
     void sincronizaPasta();
     void confirma();
@@ -74,8 +81,10 @@ private:
     QString caminhoAnterior_;  // the earlier file kept aside, while one is
     GravacaoArquivo gravacao_;
     QByteArray bloco_;   // lines not yet in the file
+    ResumoConteudo resumo_;
     std::function<void(qint64)> aoGravar_;
     int linhas_ = 0;
+    bool fechado_ = false;
     bool finalizado_ = false;
     QList<CaractereSubstituido> substituidos_;
 };

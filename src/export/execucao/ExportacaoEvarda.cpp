@@ -2,7 +2,8 @@
 
 #include "common/Excecoes.h"
 #include "data/BaseDados.h"
-#include "data/firebird/Transacao.h"
+#include "export/arquivo/MarcaGeracao.h"
+#include "export/execucao/GeracaoInterrompida.h"
 #include "export/execucao/PreChecagens.h"
 #include "export/execucao/SequenciaContabil.h"
 #include "export/execucao/VerificaArquivoGerado.h"
@@ -104,27 +105,31 @@ void ExportacaoEvarda::escreveArquivo(const QString& referencia, const QString& 
     };
 
     MontaListaPessoas(dm_, dados.Referencia);
-    // Held until the number reached is stored with the file in place.
     dm_.Conexao.Open();
-    fb::Transacao transacao =
-        ReservaSequenciaContabil(dm_.Conexao.anexo(), dados.Referencia, dados.Entidade, esperaSequencia,
-                                 [this] { return observador_.cancelamentoPedido(); });
-    qint64 sequenciaContabil = 0;
-    if (!periodo.anterior.isEmpty()) {
-        const SequenciaGravada anterior = LeSequenciaContabil(dm_, periodo.anterior, dados.Entidade);
-        if (!anterior.possivel)
-            andamento_->inconsistencia(
-                QString::fromUtf8("Sequência contábil gravada impossível (\"%1\") para a Referência %2 e a "
-                                  "Entidade %3 (QARPA_PARAM): a numeração recomeça em 1.")
-                    .arg(anterior.texto, periodo.anterior, dados.Entidade));
-        sequenciaContabil = anterior.numero;
-    }
+    const QString caminhoFinal = QDir(parametros_.pasta).filePath(periodo.nomeArquivo);
+    const auto cancelado = [this] { return observador_.cancelamentoPedido(); };
+    // The file of the previous period, where it is in this folder, first:
+    // this file continues its number.
+    if (!periodo.anterior.isEmpty())
+        RetomaGeracaoInterrompida(dm_.Conexao.anexo(),
+                                  QDir(parametros_.pasta).filePath(NomeArquivoReferencia(periodo.anterior)),
+                                  esperaSequencia, cancelado, observador_);
+    RetomaGeracaoInterrompida(dm_.Conexao.anexo(), caminhoFinal, esperaSequencia, cancelado, observador_);
+    // Held until the number reached is stored with the file in place.
+    ReservaSequenciaContabil reserva(dm_.Conexao.anexo(), dados.Referencia, periodo.anterior, dados.Entidade,
+                                     esperaSequencia, cancelado);
+    passaPor(PontoExecucao::SequenciaReservada);
+    const SequenciaGravada& anterior = reserva.anterior();
+    if (!anterior.possivel)
+        andamento_->inconsistencia(QString::fromUtf8("Sequência contábil gravada impossível (\"%1\") para a Referência "
+                                                     "%2 e a Entidade %3 (QARPA_PARAM): a numeração recomeça em 1.")
+                                       .arg(anterior.texto, periodo.anterior, dados.Entidade));
 
-    arquivo_ = std::make_unique<ArquivoExportacao>(QDir(parametros_.pasta).filePath(periodo.nomeArquivo));
+    arquivo_ = std::make_unique<ArquivoExportacao>(caminhoFinal);
     verificacao_ = std::make_unique<VerificacaoSimultanea>(arquivo_->caminhoTemporario(), periodo.nomeArquivo,
                                                            dados.Referencia, ProblemasNoMemo);
     arquivo_->aoGravar([verificacao = verificacao_.get()](qint64 tamanho) { verificacao->avanca(tamanho); });
-    SaidaRegistros saida{*arquivo_, *andamento_, 0, sequenciaContabil};
+    SaidaRegistros saida{*arquivo_, *andamento_, 0, anterior.numero};
     Registro_000(dados, dm_, saida);
     Registro_010(dados, dm_, saida);
     Registro_020(dados, dm_, saida);
@@ -135,19 +140,35 @@ void ExportacaoEvarda::escreveArquivo(const QString& referencia, const QString& 
     // The number is stored and the file put in place together: the earlier
     // file stays aside until the commit has succeeded and comes back when it
     // or the folder's sync fails, so a failure of either leaves both as they
-    // were. The new file is on disk before the number is.
-    GravaSequenciaContabil(transacao, dados.Referencia, dados.Entidade, saida.SequenciaContabil);
-    arquivo_->poeNoLugar();
+    // were. The new file is on disk before the number is. A kill in between
+    // cannot be undone here: the mark tells the next run.
+    arquivo_->fecha();
+    MarcaPendente marca(caminhoFinal, {dados.Referencia, dados.Entidade, saida.SequenciaContabil,
+                                       arquivo_->tamanho(), arquivo_->resumo()});
     try {
-        arquivo_->sincronizaPasta();
-        transacao.commit();
-    } catch (const Erro&) {
-        estadoArquivo_ = arquivo_->desfaz();
-        arquivo_.reset();
+        reserva.grava(saida.SequenciaContabil);
+        arquivo_->poeNoLugar();
+        passaPor(PontoExecucao::ArquivoNoLugar);
+        try {
+            arquivo_->sincronizaPasta();
+            reserva.commit();
+        } catch (const Erro&) {
+            estadoArquivo_ = arquivo_->desfaz();
+            arquivo_.reset();
+            throw;
+        }
+    } catch (...) {
+        // A mark that describes the file in place stays for the next run.
+        if (!ArquivoDaMarca(caminhoFinal, marca.marca())) marca.remove();
         throw;
     }
     arquivo_->confirma();
     arquivo_.reset();
+    marca.remove();
+}
+
+void ExportacaoEvarda::passaPor(PontoExecucao ponto) {
+    if (aoPassarPor) aoPassarPor(ponto);
 }
 
 void ExportacaoEvarda::reportaSubstituidos(const ArquivoExportacao& arquivo) {

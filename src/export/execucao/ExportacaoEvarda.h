@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QString>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,6 +37,12 @@ enum class ResultadoExportacao {
     Falhou               // the run failed or was cancelled; the earlier file is intact
 };
 
+// Points of a run that a test may stop the program at.
+enum class PontoExecucao {
+    SequenciaReservada,  // the accounting sequence is held and the previous number read
+    ArquivoNoLugar       // the new file is in place, its number not committed yet
+};
+
 class ExportacaoEvarda {
 public:
     ExportacaoEvarda(TDM& dm, ObservadorExportacao& observador);
@@ -57,9 +64,13 @@ public:
     // sequence it continues before it is refused.
     std::chrono::seconds esperaSequencia{10};
 
+    // Called as the run passes each point.
+    std::function<void(PontoExecucao)> aoPassarPor;
+
 private:
     void caixa(const QString& titulo, const QString& texto, Icone icone);
     void escreveArquivo(const QString& referencia, const QString& ano);
+    void passaPor(PontoExecucao ponto);
     void reportaSubstituidos(const ArquivoExportacao& arquivo);
     ResultadoExportacao falhou(const QString& mensagem);
 

@@ -13,7 +13,9 @@
 #include <QHash>
 #include <QSet>
 #include <QTemporaryDir>
+#include <atomic>
 #include <chrono>
+#include <thread>
 
 namespace qarpa::teste {
 namespace {
@@ -78,7 +80,9 @@ TEST_F(Execucao, InconsistenciesStillReplaceTheFileAndEndWithTheErrorBox) {
     EXPECT_TRUE(linhas("3QUADRIMESTRE.TXT").first().startsWith("000"));
 }
 
+// A lock row that earlier versions left ("SEQ") goes with the first run.
 TEST_F(Execucao, AccountingSequenceContinuesAcrossTheFourMonthPeriods) {
+    dm->SQL("INSERT INTO QARPA_PARAM (QUAD, UG) VALUES ('SEQ', '1')");
     qint64 anterior = 0;
     for (const char* codigo : {"901", "401", "402", "403"}) {
         SCOPED_TRACE(codigo);
@@ -93,6 +97,7 @@ TEST_F(Execucao, AccountingSequenceContinuesAcrossTheFourMonthPeriods) {
     // The year-end file starts its own numbering.
     EXPECT_NE(exporta(ItemReferencia("999"), 1), ResultadoExportacao::Falhou);
     EXPECT_EQ(SequenciasContabeis(linhas("BALANCOGERAL.TXT")).first(), 1);
+    EXPECT_EQ(linhasSemPeriodo(), 0);
 }
 
 // Runs on two attachments of one database at once. While a 401 run holds
@@ -162,6 +167,55 @@ TEST_F(Execucao, RunsOfTheChainedPeriodsAtOnceWaitAndAreRefusedInsteadOfNumberin
     const QList<qint64> de402 = SequenciasContabeis(linhas("2QUADRIMESTRE.TXT"));
     ASSERT_FALSE(de402.isEmpty());
     EXPECT_EQ(de402.first(), de401.last() + 1);
+    EXPECT_EQ(linhasSemPeriodo(), 0);
+}
+
+// A 402 run on an attachment of its own (in a thread of its own) started
+// while a 401 run holds the sequence waits for its commit and continues the
+// number 401 stored, never one read before. (Two attachments of one
+// process: no page of the database is held by a stopped process here.)
+TEST_F(Execucao, ARunOf402StartedWhile401HoldsTheSequenceContinuesTheNumber401Stored) {
+    std::atomic<bool> terminou402 = false;
+    ResultadoExportacao resultado402 = ResultadoExportacao::Falhou;
+    QStringList memo402;
+    std::thread de402;
+    ExportacaoEvarda de401(*dm, gravador);
+    de401.aoPassarPor = [&](PontoExecucao ponto) {
+        if (ponto != PontoExecucao::SequenciaReservada) return;
+        de402 = std::thread([&] {
+            GravadorExecucao outroGravador;
+            TDM outro(outroGravador, outroGravador);
+            ExportacaoEvarda run(outro, outroGravador);
+            run.esperaSequencia = std::chrono::seconds(60);
+            ParametrosExportacao parametros;
+            parametros.itemReferencia = ItemReferencia("402");
+            parametros.entidade = 1;
+            parametros.pasta = destino;
+            parametros.dataGeracao = QDate(2016, 5, 10);
+            resultado402 = run.executa(parametros);
+            memo402 = outroGravador.memo;
+            terminou402 = true;
+        });
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        EXPECT_FALSE(terminou402) << "402 did not wait for 401";
+    };
+    ParametrosExportacao parametros;
+    parametros.itemReferencia = ItemReferencia("401");
+    parametros.entidade = 1;
+    parametros.pasta = destino;
+    parametros.dataGeracao = QDate(2016, 5, 10);
+    EXPECT_EQ(de401.executa(parametros), ResultadoExportacao::Sucesso) << gravador.memo.join('\n').toStdString();
+    ASSERT_TRUE(de402.joinable());
+    de402.join();
+    EXPECT_EQ(resultado402, ResultadoExportacao::Sucesso) << memo402.join('\n').toStdString();
+
+    const QList<qint64> de401Numeros = SequenciasContabeis(linhas("1QUADRIMESTRE.TXT"));
+    const QList<qint64> de402Numeros = SequenciasContabeis(linhas("2QUADRIMESTRE.TXT"));
+    ASSERT_FALSE(de401Numeros.isEmpty());
+    ASSERT_FALSE(de402Numeros.isEmpty());
+    EXPECT_EQ(sequenciaGravada("401", "1"), de401Numeros.last());
+    EXPECT_EQ(de402Numeros.first(), de401Numeros.last() + 1);
+    EXPECT_EQ(linhasSemPeriodo(), 0);
 }
 
 // A number stored by some other program that the ten-digit field cannot
@@ -442,6 +496,7 @@ COMMIT;)").arg(bancos.host));
             // The attachment was shut down: nothing is left to detach.
         }
         EXPECT_EQ(sequenciaGravada("402", "1"), -1);
+        EXPECT_EQ(linhasSemPeriodo(), 0);
     }
 }
 

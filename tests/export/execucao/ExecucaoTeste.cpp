@@ -76,4 +76,15 @@ qint64 ExecucaoTeste::sequenciaGravada(const QString& periodo, const QString& en
     return valor;
 }
 
+int ExecucaoTeste::linhasSemPeriodo() {
+    dm->CdsAux2.Close();
+    dm->CdsAux2.CommandText = "SELECT COUNT(*) AS N FROM QARPA_PARAM WHERE SEQUENCIA IS NULL OR QUAD NOT IN "
+                              "('401', '402', '403', '901', '999')";
+    dm->CdsAux2.Params.clear();
+    dm->CdsAux2.Open();
+    const int linhas = dm->CdsAux2.texto("N").toInt();
+    dm->CdsAux2.Close();
+    return linhas;
+}
+
 }  // namespace qarpa::teste

@@ -63,6 +63,8 @@ protected:
     void multiplicaLancamentos(int vezes);
     // The stored accounting sequence, or -1 when no row is stored.
     qint64 sequenciaGravada(const QString& periodo, const QString& entidade);
+    // Rows of QARPA_PARAM other than a period's stored number.
+    int linhasSemPeriodo();
 
     QTemporaryDir raiz;
     BancosTeste bancos;
