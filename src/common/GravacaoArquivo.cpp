@@ -2,6 +2,7 @@
 
 #include "common/DestinoArquivo.h"
 #include "common/Excecoes.h"
+#include "common/MotivoSistema.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <sys/file.h>
@@ -22,30 +22,6 @@
 
 namespace qarpa {
 namespace {
-
-// The reasons a file cannot be written, in the user's words; the system's
-// own follows an unusual one, for the support staff.
-QString MotivoEmPortugues(int erro) {
-    switch (erro) {
-    case EACCES:
-    case EPERM: return QString::fromUtf8("permissão negada");
-    case ENOENT: return QString::fromUtf8("a pasta não existe");
-    case ENOTDIR: return QString::fromUtf8("o caminho não é uma pasta");
-    case EISDIR: return QString::fromUtf8("o nome indicado é uma pasta");
-    case EROFS: return QString::fromUtf8("o disco é somente leitura");
-    case ENOSPC: return QString::fromUtf8("não há espaço no disco");
-    case EDQUOT: return QString::fromUtf8("não há espaço no disco (a cota do usuário se esgotou)");
-    case EFBIG: return QString::fromUtf8("o arquivo passa do tamanho que o disco admite");
-    case EIO: return QString::fromUtf8("erro de leitura ou gravação no disco");
-    case ENAMETOOLONG: return QString::fromUtf8("o nome é longo demais");
-    case ELOOP: return QString::fromUtf8("há atalhos demais no caminho");
-    case EMFILE:
-    case ENFILE: return QString::fromUtf8("há arquivos abertos demais");
-    case EBUSY:
-    case ETXTBSY: return QString::fromUtf8("o arquivo está em uso");
-    default: return QString::fromUtf8("erro do sistema %1 (%2)").arg(erro).arg(QString::fromLocal8Bit(std::strerror(erro)));
-    }
-}
 
 QByteArray Nome(const QString& caminho) { return QFile::encodeName(caminho); }
 
@@ -213,7 +189,7 @@ void GravacaoArquivo::sincronizaPasta() {
     if (erro != 0)
         throw ErroArquivo(QString::fromUtf8("O arquivo %1 foi gravado, mas o disco não confirmou a gravação da pasta %2: "
                                             "%3. Após uma falta de energia o arquivo anterior pode voltar.")
-                              .arg(arquivo_, pasta, MotivoEmPortugues(erro)));
+                              .arg(arquivo_, pasta, MotivoDoSistema(erro)));
 }
 
 void GravacaoArquivo::conclui(const std::function<bool()>& cancelado) {
@@ -239,7 +215,7 @@ void GravacaoArquivo::falha(int erro) const {
     const QFileInfo pasta(QFileInfo(arquivo_).absolutePath());
     const QString motivo = erro == ENOENT && pasta.isDir()
                                ? QString::fromUtf8("a pasta %1 não aceita arquivos novos").arg(pasta.filePath())
-                               : MotivoEmPortugues(erro);
+                               : MotivoDoSistema(erro);
     throw ErroArquivo(QString::fromUtf8("Não foi possível gravar o arquivo %1: %2.").arg(arquivo_, motivo));
 }
 
