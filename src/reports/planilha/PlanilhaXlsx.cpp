@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
@@ -25,7 +26,7 @@ namespace {
 constexpr double LarguraMinima = 12;
 constexpr double LarguraMaxima = 60;
 // A heading wraps past this width rather than widen its column.
-constexpr double LarguraMaximaTitulo = 24;
+constexpr double LarguraMaximaTitulo = 18;
 // Room for the cell's margins and for bold text.
 constexpr double Folga = 2;
 constexpr double AlturaLinhaTexto = 15;
@@ -197,8 +198,20 @@ private:
 double AlturaTitulos(const Planilha& planilha) {
     qsizetype maior = TituloTipoLinha.size();
     for (const ColunaPlanilha& coluna : planilha.colunas) maior = std::max(maior, coluna.titulo.size());
-    const int linhas = int((double(maior) + LarguraMaximaTitulo - 1) / LarguraMaximaTitulo);
+    // Lines break between words, so a line holds less than the full width.
+    const int linhas = int(std::ceil(double(maior) * 1.25 / LarguraMaximaTitulo));
     return AlturaLinhaTexto * std::max(1, linhas);
+}
+
+// Printed as the report is: landscape on A4, as wide as the page, the
+// heading on every page, with the grid.
+void PreparaImpressao(lxw_worksheet* folha, lxw_row_t linhaTitulos) {
+    constexpr uint8_t A4 = 9;
+    worksheet_set_landscape(folha);
+    worksheet_set_paper(folha, A4);
+    worksheet_fit_to_pages(folha, 1, 0);
+    worksheet_repeat_rows(folha, linhaTitulos, linhaTitulos);
+    worksheet_gridlines(folha, LXW_SHOW_ALL_GRIDLINES);
 }
 
 }  // namespace
@@ -224,10 +237,12 @@ void GravaXlsx(const Planilha& planilha, const QString& arquivo, const std::func
     const Formatos formatos(pasta.get());
     Folha escrita(folha, formatos, arquivo, planilha.colunas.size() + 1);
 
+    // A line above the table in two cells, its name and what follows it,
+    // so that a long entity name runs over the empty cells beside it.
     lxw_row_t linha = 0;
     for (const QStringList& campos : planilha.cabecalho) {
-        for (qsizetype c = 0; c < campos.size(); ++c)
-            escrita.texto(linha, lxw_col_t(c), campos[c], linha == 0 ? formatos.negrito() : nullptr, false);
+        escrita.texto(linha, 0, campos.value(0), linha == 0 ? formatos.negrito() : nullptr, false);
+        escrita.texto(linha, 1, campos.mid(1).join(SeparadorCabecalhoXlsx), nullptr, false);
         ++linha;
     }
     const lxw_row_t linhaTitulos = ++linha;
@@ -258,6 +273,7 @@ void GravaXlsx(const Planilha& planilha, const QString& arquivo, const std::func
 
     escrita.ajustaColunas();
     worksheet_freeze_panes(folha, linhaTitulos + 1, 0);
+    PreparaImpressao(folha, linhaTitulos);
     worksheet_autofilter(folha, linhaTitulos, 0, linhaTitulos + lxw_row_t(planilha.linhas),
                          lxw_col_t(planilha.colunas.size()));
     errno = 0;

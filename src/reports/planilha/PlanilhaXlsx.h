@@ -9,6 +9,9 @@
 
 namespace qarpa::relatorio {
 
+// Joins the values of a line above the table ("01/01/2016 - 31/12/2016").
+inline const QString SeparadorCabecalhoXlsx = QStringLiteral(" - ");
+
 void GravaXlsx(const Planilha& planilha, const QString& arquivo, const std::function<bool()>& cancelado);
 
 }  // namespace qarpa::relatorio

@@ -16,6 +16,7 @@
 #include "reports/layouts/LayoutRREO07.h"
 #include "reports/layouts/LayoutRepasses.h"
 #include "reports/planilha/PlanilhasRelatorios.h"
+#include "reports/planilha/PlanilhaXlsx.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -114,6 +115,13 @@ std::vector<QStringList> GravaELe(const Planilha& planilha, const QString& arqui
 
 bool EhPastaDeTrabalho(const char* extensao) { return QLatin1String(extensao) == QLatin1String("xlsx"); }
 
+// A line above the table as the format holds it: the workbook puts what
+// follows its name in one cell.
+QStringList LinhaCabecalho(const char* extensao, const QStringList& campos) {
+    if (!EhPastaDeTrabalho(extensao) || campos.size() < 2) return campos;
+    return {campos[0], campos.mid(1).join(SeparadorCabecalhoXlsx)};
+}
+
 class Planilhas : public RelatorioTeste, public ::testing::WithParamInterface<const char*> {
 protected:
     std::vector<QStringList> grava(const Planilha& planilha) {
@@ -170,8 +178,8 @@ TEST_P(Planilhas, Annex7HoldsEveryDrawnLineAndOrganNamesWithSeparatorsQuotesAndL
     const std::vector<QStringList> registros = grava(PlanilhaRREO07(relatorio, periodo));
 
     EXPECT_EQ(registros[0], QStringList{TituloRREO07});
-    EXPECT_EQ(registros[1], QStringList({"Período", "01/01/2016", "31/03/2016"}));
-    EXPECT_EQ(registros[2], QStringList({"Entidade", "MUNICÍPIO DE VÁRZEA ALEGRE"}));
+    EXPECT_EQ(registros[1], LinhaCabecalho(GetParam(), {"Período", "01/01/2016", "31/03/2016"}));
+    EXPECT_EQ(registros[2], LinhaCabecalho(GetParam(), {"Entidade", "MUNICÍPIO DE VÁRZEA ALEGRE"}));
     EXPECT_EQ(registros[3], QStringList{""});
     const QStringList& titulos = registros[4];
     ASSERT_EQ(titulos.size(), 13);
@@ -213,8 +221,8 @@ TEST_P(Planilhas, MapOfLawsAndDecreesHoldsEveryDrawnLineAndTheTotals) {
     const std::vector<QStringList> registros = grava(PlanilhaMapaLeisDecretos(mapa, periodo));
 
     EXPECT_EQ(registros[0], QStringList{TituloMapa});
-    EXPECT_EQ(registros[1], QStringList({"Período", "01/01/2016", "31/12/2016"}));
-    EXPECT_EQ(registros[2], QStringList({"Entidade", "MUNICÍPIO DE VÁRZEA ALEGRE", "CONSOLIDADO"}));
+    EXPECT_EQ(registros[1], LinhaCabecalho(GetParam(), {"Período", "01/01/2016", "31/12/2016"}));
+    EXPECT_EQ(registros[2], LinhaCabecalho(GetParam(), {"Entidade", "MUNICÍPIO DE VÁRZEA ALEGRE", "CONSOLIDADO"}));
     EXPECT_EQ(registros[4], QStringList({"Tipo de linha", "ÓRGÃO", "AUTORIZAÇÃO - LEI - Nº", "AUTORIZAÇÃO - LEI - DATA",
                                          "AUTORIZAÇÃO - DECRETO - Nº", "AUTORIZAÇÃO - DECRETO - DATA",
                                          "TIPO DE CRÉDITO - SUPLEMENTAR", "TIPO DE CRÉDITO - ESPECIAL",
