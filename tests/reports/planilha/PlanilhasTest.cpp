@@ -16,6 +16,7 @@
 #include "reports/layouts/LayoutRREO07.h"
 #include "reports/layouts/LayoutRepasses.h"
 #include "reports/planilha/PlanilhasRelatorios.h"
+#include "reports/planilha/ConfereXlsx.h"
 #include "reports/planilha/PlanilhaXlsx.h"
 
 #include <QDir>
@@ -521,6 +522,33 @@ TEST_P(ColunasPlanilha, ALargeSpreadsheetIsReadBackWhole) {
         Decimal lida;
         for (size_t i = antes; i < registros.size(); ++i) lida += *Quantia(registros[i][4]);
         EXPECT_EQ(lida, soma);
+    }
+}
+
+// The library leaves unchecked the writes of its own temporary files: a
+// workbook that does not hold every row and cell written, or that is cut,
+// is refused before it is put in place.
+TEST(Planilha, AWorkbookThatDoesNotHoldWhatWasWrittenIsRefused) {
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("conferida.xlsx");
+    // The title; the heading's two titles; two rows of two cells.
+    GravaPlanilha({QStringLiteral("T"), {{"T"}}, {{"A", TipoColuna::Texto}}, 2,
+                   [](size_t, LinhaPlanilha& linha) { linha = {"Linha", {QStringLiteral("x")}}; }},
+                  arquivo);
+    const ConteudoFolha escrito{4, 7};
+    EXPECT_NO_THROW(ConfereFolhaXlsx(arquivo, arquivo, escrito));
+    for (const ConteudoFolha& outro : {ConteudoFolha{5, 7}, ConteudoFolha{4, 6}})
+        EXPECT_THROW(ConfereFolhaXlsx(arquivo, arquivo, outro), ErroArquivo);
+
+    QFile cortado(arquivo);
+    ASSERT_TRUE(cortado.resize(cortado.size() / 2));
+    try {
+        ConfereFolhaXlsx(arquivo, QStringLiteral("nome.xlsx"), escrito);
+        ADD_FAILURE() << "no error";
+    } catch (const ErroArquivo& erro) {
+        EXPECT_EQ(erro.mensagem(), QString::fromUtf8("Não foi possível gravar o arquivo nome.xlsx: a planilha saiu "
+                                                     "incompleta (o disco pode ter ficado sem espaço durante a "
+                                                     "gravação)."));
     }
 }
 
