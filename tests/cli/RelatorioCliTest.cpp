@@ -158,12 +158,15 @@ TEST_F(RelatorioCli, ADestinationThatIsNotARegularFileIsRefused) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
     const QString atalho = raiz.filePath("atalho.pdf");
     ASSERT_TRUE(QFile::link(fifo, atalho));
+    const QString atalhoPlanilha = raiz.filePath("atalho.xlsx");
+    ASSERT_TRUE(QFile::link(fifo, atalhoPlanilha));
     const struct {
         QString saida;
         QString motivo;
     } casos[] = {
         {fifo, QString::fromUtf8("o nome indicado é um pipe nomeado (FIFO), não um arquivo comum")},
         {atalho, QString::fromUtf8("o nome indicado é um atalho para %1, que é um pipe nomeado (FIFO)").arg(fifo)},
+        {atalhoPlanilha, QString::fromUtf8("o nome indicado é um atalho para %1, que é um pipe nomeado (FIFO)").arg(fifo)},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.saida.toStdString());
@@ -178,7 +181,8 @@ TEST_F(RelatorioCli, ADestinationThatIsNotARegularFileIsRefused) {
     struct stat estado {};
     ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &estado), 0);
     EXPECT_TRUE(S_ISFIFO(estado.st_mode));
-    EXPECT_EQ(QDir(raiz.path()).entryList(QDir::Files | QDir::System), QStringList({"atalho.pdf", "fila.csv"}));
+    EXPECT_EQ(QDir(raiz.path()).entryList(QDir::Files | QDir::System),
+              QStringList({"atalho.pdf", "atalho.xlsx", "fila.csv"}));
 }
 
 TEST(RelatorioCliUso, BadUsage) {
