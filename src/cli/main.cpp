@@ -107,17 +107,18 @@ const char* const AjudaComparar =
 
 const char* const AjudaRelatorio =
     "Uso: qarpa-cli relatorio [--config <pasta do MORV.INI>] --anexo <rreo07|leis|repasses>\n"
-    "                         --de <MM> --ate <MM> [--entidade <n>] --saida <arquivo.pdf|.xlsx|.csv>\n"
+    "                         --de <MM> --ate <MM> [--entidade <n>]\n"
+    "                         --saida <arquivo.pdf|.xlsx|.csv>\n"
     "\n"
-    "Grava um relatório em PDF, ou a sua tabela como planilha (Excel ou CSV), sem tela: rreo07\n"
-    "(RREO Anexo VII, restos a pagar por poder e órgão), leis (mapa das leis e\n"
-    "decretos) ou repasses (transferências).\n"
+    "Grava um relatório em PDF, ou a sua tabela como planilha (Excel ou CSV), sem\n"
+    "tela: rreo07 (RREO Anexo VII, restos a pagar por poder e órgão), leis (mapa das\n"
+    "leis e decretos) ou repasses (transferências).\n"
     "\n"
     "  --de <MM>, --ate <MM>  primeiro e último mês do período, 01 a 12, no exercício\n"
     "  --entidade <n>         entidade (mapa e repasses); sem ela, o consolidado\n"
     "  --saida <arquivo>      .pdf: o relatório; .xlsx: a planilha do Excel (valores,\n"
     "                         datas e códigos tipados); .csv: a planilha em texto\n"
-    "                         (UTF-8, \";\", vírgula decimal); só aparece quando está completo\n"
+    "                         (UTF-8, \";\", vírgula decimal); só aparece completo\n"
     "\n"
     "Códigos de saída: 0 relatório gravado; 2 recusado pela validação do relatório\n"
     "(mensagem impressa, nenhum arquivo); 3 falha, nenhum arquivo; 64 uso incorreto.\n";
