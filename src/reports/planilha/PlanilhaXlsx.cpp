@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 namespace qarpa::relatorio {
@@ -112,6 +113,24 @@ private:
     lxw_format* porTipo_[2][4] = {};
 };
 
+// A day as the reports write it, dd/mm/yyyy; nothing for another text. A
+// long report has tens of thousands of dates: read without a parser.
+std::optional<lxw_datetime> LeData(const QString& texto) {
+    if (texto.size() != 10 || texto[2] != QLatin1Char('/') || texto[5] != QLatin1Char('/')) return std::nullopt;
+    const auto numero = [&texto](qsizetype inicio, qsizetype tamanho) {
+        int valor = 0;
+        for (qsizetype i = inicio; i < inicio + tamanho; ++i) {
+            if (!texto[i].isDigit()) return -1;
+            valor = valor * 10 + texto[i].digitValue();
+        }
+        return valor;
+    };
+    const int dia = numero(0, 2), mes = numero(3, 2), ano = numero(6, 4);
+    // A spreadsheet's dates begin in 1900.
+    if (ano < 1900 || !QDate::isValid(ano, mes, dia)) return std::nullopt;
+    return lxw_datetime{ano, mes, dia, 0, 0, 0};
+}
+
 // Writes the cells one row after the other, as the constant-memory mode
 // requires, keeping the widest content of each column.
 class Folha {
@@ -146,10 +165,9 @@ public:
     }
 
     void data(lxw_row_t linha, lxw_col_t coluna, const QString& valor, lxw_format* formato) {
-        const QDate dia = QDate::fromString(valor, QStringLiteral("dd/MM/yyyy"));
-        if (!dia.isValid()) return texto(linha, coluna, valor, nullptr);
-        lxw_datetime momento{dia.year(), dia.month(), dia.day(), 0, 0, 0};
-        confere(worksheet_write_datetime(folha_, linha, coluna, &momento, formato));
+        std::optional<lxw_datetime> momento = LeData(valor);
+        if (!momento) return texto(linha, coluna, valor, nullptr);
+        confere(worksheet_write_datetime(folha_, linha, coluna, &*momento, formato));
         alarga(coluna, 10);
         conta(linha);
     }
