@@ -5,7 +5,7 @@
 // the computation's end to the first page drawn in the preview, each with
 // the process's peak memory and what stays once it is done; each
 // computation against its statements run alone by isql in the same run, and
-// the writing of its CSV spreadsheet against the computation. The
+// the writing of its spreadsheet (CSV and workbook) against the computation. The
 // map's PDF is also written as before the closing rule of its pages and
 // both are compared with pdftotext and pdffonts (PDFs left in the demo folder).
 //   QT_QPA_PLATFORM=offscreen bench_relatorios [payments] [decrees] [demo folder]   (built when missing)
@@ -277,6 +277,8 @@ size_t Mede(const Execucao& execucao, const fb::OpcoesConexao& opcoes, const QSt
     const Medida gravacao = Mede([&] { GravaPdf(documento, pdf, execucao.titulo); });
     const QString csv = pdf.chopped(4) + QStringLiteral(".csv");
     const Medida planilha = Mede([&] { execucao.gravaPlanilha(csv); });
+    const QString xlsx = pdf.chopped(4) + QStringLiteral(".xlsx");
+    const Medida pastaTrabalho = Mede([&] { execucao.gravaPlanilha(xlsx); });
     const size_t paginas = documento.paginas.size();
     const Medida previa = PrimeiraPagina(std::move(documento), execucao.zoom, execucao.titulo, silencioso);
     std::printf("%s\n", execucao.nome);
@@ -284,6 +286,8 @@ size_t Mede(const Execucao& execucao, const fb::OpcoesConexao& opcoes, const QSt
     Linha("layout", layout, QStringLiteral("%1 pages").arg(paginas));
     Linha("PDF", gravacao);
     Linha("CSV", planilha, QStringLiteral("ratio to the computation %1").arg(planilha.segundos / calculo.segundos, 0, 'f', 4));
+    Linha("XLSX", pastaTrabalho,
+          QStringLiteral("ratio to the computation %1").arg(pastaTrabalho.segundos / calculo.segundos, 0, 'f', 4));
     Linha("first preview page", previa, QStringLiteral("(closed: memory given back)"));
     std::printf("  layout + PDF = %.2f x the computation (cpu %.2f x)\n", (layout.segundos + gravacao.segundos) / calculo.segundos,
                 (layout.processador + gravacao.processador) / calculo.processador);

@@ -50,8 +50,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The Firebird client library is loaded by name at run time (MORV.INI "DLL"),
 # so dpkg-shlibdeps cannot see it; the Portuguese Qt translations and the
-# Liberation fonts are data files the programs use.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libfbclient2, qt6-translations-l10n, fonts-liberation2")
+# Liberation fonts are data files the programs use. The workbook library is
+# named as well, so that a package built without dpkg-shlibdeps still has it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libfbclient2, qt6-translations-l10n, fonts-liberation2, libxlsxwriter4, libminizip1")
 # The embedded engine opens local database files (Servidor empty); a
 # workstation that only talks to a server does not need it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "firebird3.0-server-core")

@@ -32,7 +32,7 @@ int GravaRelatorio(const ContextoRelatorio& contexto, const FormasRelatorio& for
     const QString caminho = QFileInfo(arquivo).absoluteFilePath();
     try {
         const auto recebido = [&sinais = contexto.sinais] { return sinais.recebido(); };
-        if (contexto.opcoes.formato == FormatoSaida::Csv) {
+        if (contexto.opcoes.formato != FormatoSaida::Pdf) {
             const relatorio::Planilha planilha = formas.planilha();
             relatorio::GravaPlanilha(planilha, arquivo, recebido);
             Imprime(QString::fromUtf8("Planilha gravada em %1 (%2 linha(s)).").arg(caminho).arg(planilha.linhas));

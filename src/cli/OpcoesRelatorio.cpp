@@ -7,9 +7,10 @@
 namespace qarpa::cli {
 namespace {
 
-// ".pdf" or ".csv" in any case; nothing for another extension.
+// ".pdf", ".xlsx" or ".csv" in any case; nothing for another extension.
 std::optional<FormatoSaida> FormatoPelaExtensao(const QString& arquivo) {
     if (arquivo.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) return FormatoSaida::Pdf;
+    if (arquivo.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) return FormatoSaida::Xlsx;
     if (arquivo.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) return FormatoSaida::Csv;
     return std::nullopt;
 }
@@ -40,8 +41,8 @@ std::optional<OpcoesRelatorio> LeOpcoesRelatorio(const QStringList& argumentos, 
         } else if (nome == QLatin1String("--saida")) {
             const std::optional<FormatoSaida> formato = FormatoPelaExtensao(valor);
             if (!formato)
-                return falha(QString::fromUtf8("o arquivo de --saida deve terminar em .pdf (relatório) ou .csv "
-                                               "(planilha): %1").arg(valor));
+                return falha(QString::fromUtf8("o arquivo de --saida deve terminar em .pdf (relatório), .xlsx "
+                                               "ou .csv (planilha): %1").arg(valor));
             opcoes.saida = valor;
             opcoes.formato = *formato;
         } else if (nome == QLatin1String("--entidade")) {

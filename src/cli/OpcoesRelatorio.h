@@ -7,7 +7,7 @@
 namespace qarpa::cli {
 
 // What --saida is written as, chosen by its extension.
-enum class FormatoSaida { Pdf, Csv };
+enum class FormatoSaida { Pdf, Xlsx, Csv };
 
 struct OpcoesRelatorio {
     QString config;               // folder holding MORV.INI; empty: the program's folder
@@ -17,7 +17,7 @@ struct OpcoesRelatorio {
     // The entity number as given, possibly empty (the map and the transfers
     // report then refuse); absent: the consolidated body.
     std::optional<QString> entidade;
-    QString saida;                // the PDF or CSV file
+    QString saida;                // the PDF, workbook or CSV file
     FormatoSaida formato = FormatoSaida::Pdf;
 };
 

@@ -51,6 +51,7 @@ protected:
             {"pdf", "anexo7.pdf", 4096, relatorio("anexo7.pdf")},
             // The fixture's spreadsheet is smaller than a page of tmpfs.
             {"csv", "anexo7.csv", 0, relatorio("anexo7.csv")},
+            {"xlsx", "anexo7.xlsx", 4096, relatorio("anexo7.xlsx")},
         };
     }
 
@@ -76,6 +77,8 @@ TEST_F(GravacaoArquivosCli, AFullDiskFailsTheRunAndLeavesTheEarlierFileByteForBy
         EXPECT_TRUE(execucao.saida.contains(
             QString::fromUtf8("Não foi possível gravar o arquivo %1: não há espaço no disco.").arg(arquivo)))
             << execucao.saida.toStdString();
+        // Nothing in English from the libraries.
+        EXPECT_EQ(execucao.erros, QString());
         EXPECT_EQ(teste::LeArquivo(arquivo), anterior);
         // The export keeps what fitted under a name of its own, as after any failure.
         QStringList esperados{"enchimento", escritor.arquivo};

@@ -63,20 +63,29 @@ TEST_F(RelatorioCli, WithoutASessionNothingButThePortugueseOutputIsPrinted) {
     EXPECT_EQ(execucao.erros, QString());
 }
 
-TEST_F(RelatorioCli, Annex7AsASpreadsheetWhenTheNameEndsInCsvInAnyCase) {
-    const QString csv = raiz.filePath("anexo7.CSV");
-    const Execucao execucao = relatorio(csv);
-    EXPECT_EQ(execucao.codigo, 0) << execucao.saida.toStdString();
-    EXPECT_TRUE(execucao.saida.contains(QString::fromUtf8("Planilha gravada em %1 (10 linha(s)).").arg(csv)))
-        << execucao.saida.toStdString();
-    QFile arquivo(csv);
-    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-    const QByteArray bytes = arquivo.readAll();
-    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF" "DEMONSTRATIVO DOS RESTOS A PAGAR POR PODER E ORG"));
-    EXPECT_TRUE(bytes.contains("\r\nPoder;02;PODER EXECUTIVO(exceto Intra-Or\xC3\xA7" "am.)-(I);1000,00;2000,00;0,00;"
-                               "400,00;2600,00;0,00;500,00;-150,00;0,00;350,00\r\n"))
-        << bytes.toStdString();
-    EXPECT_EQ(QDir(raiz.path()).entryList(QDir::Files), QStringList{"anexo7.CSV"});
+// A workbook's library puts temporary files of its own beside it: they are gone too.
+TEST_F(RelatorioCli, Annex7AsASpreadsheetWhenTheNameEndsInCsvOrXlsxInAnyCase) {
+    for (const char* nome : {"anexo7.CSV", "anexo7.XLSX"}) {
+        SCOPED_TRACE(nome);
+        const QString arquivo = raiz.filePath(nome);
+        const Execucao execucao = relatorio(arquivo);
+        EXPECT_EQ(execucao.codigo, 0) << execucao.saida.toStdString();
+        EXPECT_TRUE(execucao.saida.contains(QString::fromUtf8("Planilha gravada em %1 (10 linha(s)).").arg(arquivo)))
+            << execucao.saida.toStdString();
+        QFile lido(arquivo);
+        ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
+        const QByteArray bytes = lido.readAll();
+        if (arquivo.endsWith("XLSX")) {
+            EXPECT_TRUE(bytes.startsWith("PK\x03\x04")) << "a zip package";
+        } else {
+            EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF" "DEMONSTRATIVO DOS RESTOS A PAGAR POR PODER E ORG"));
+            EXPECT_TRUE(bytes.contains("\r\nPoder;02;PODER EXECUTIVO(exceto Intra-Or\xC3\xA7" "am.)-(I);1000,00;2000,00;0,00;"
+                                       "400,00;2600,00;0,00;500,00;-150,00;0,00;350,00\r\n"))
+                << bytes.toStdString();
+        }
+        EXPECT_EQ(QDir(raiz.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{nome});
+        QFile::remove(arquivo);
+    }
 }
 
 TEST_F(RelatorioCli, RefusedOrFailedRunsLeaveNoFile) {
@@ -94,7 +103,7 @@ TEST_F(RelatorioCli, RefusedOrFailedRunsLeaveNoFile) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.sql);
         ExecutaSqlTeste(bancos.host, QString::fromLatin1(caso.sql) + " COMMIT;");
-        for (const QString& arquivo : {pdf, raiz.filePath("anexo7.csv")}) {
+        for (const QString& arquivo : {pdf, raiz.filePath("anexo7.csv"), raiz.filePath("anexo7.xlsx")}) {
             const Execucao execucao = relatorio(arquivo);
             EXPECT_EQ(execucao.codigo, caso.codigo);
             EXPECT_TRUE(execucao.saida.contains(QString::fromUtf8(caso.mensagem))) << execucao.saida.toStdString();
@@ -149,12 +158,15 @@ TEST_F(RelatorioCli, ADestinationThatIsNotARegularFileIsRefused) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
     const QString atalho = raiz.filePath("atalho.pdf");
     ASSERT_TRUE(QFile::link(fifo, atalho));
+    const QString atalhoPlanilha = raiz.filePath("atalho.xlsx");
+    ASSERT_TRUE(QFile::link(fifo, atalhoPlanilha));
     const struct {
         QString saida;
         QString motivo;
     } casos[] = {
         {fifo, QString::fromUtf8("o nome indicado é um pipe nomeado (FIFO), não um arquivo comum")},
         {atalho, QString::fromUtf8("o nome indicado é um atalho para %1, que é um pipe nomeado (FIFO)").arg(fifo)},
+        {atalhoPlanilha, QString::fromUtf8("o nome indicado é um atalho para %1, que é um pipe nomeado (FIFO)").arg(fifo)},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.saida.toStdString());
@@ -169,7 +181,8 @@ TEST_F(RelatorioCli, ADestinationThatIsNotARegularFileIsRefused) {
     struct stat estado {};
     ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &estado), 0);
     EXPECT_TRUE(S_ISFIFO(estado.st_mode));
-    EXPECT_EQ(QDir(raiz.path()).entryList(QDir::Files | QDir::System), QStringList({"atalho.pdf", "fila.csv"}));
+    EXPECT_EQ(QDir(raiz.path()).entryList(QDir::Files | QDir::System),
+              QStringList({"atalho.pdf", "atalho.xlsx", "fila.csv"}));
 }
 
 TEST(RelatorioCliUso, BadUsage) {
@@ -193,7 +206,7 @@ TEST(RelatorioCliUso, BadUsage) {
         {{"relatorio", "--anexo", "rreo07", "--de", "01", "--ate", "02", "--saida", "x.pdf", "--entidade", "1"},
          "o anexo rreo07 não tem escolha de entidade"},
         {{"relatorio", "--anexo", "rreo07", "--de", "01", "--ate", "02", "--saida", "anexo7.txt"},
-         "o arquivo de --saida deve terminar em .pdf (relatório) ou .csv (planilha): anexo7.txt"},
+         "o arquivo de --saida deve terminar em .pdf (relatório), .xlsx ou .csv (planilha): anexo7.txt"},
         {{"relatorio", "--anexo", "rreo07", "--de", "01", "--ate", "02", "--saida", "csv"}, "deve terminar em .pdf"},
     };
     for (const auto& [argumentos, motivo] : casos) {

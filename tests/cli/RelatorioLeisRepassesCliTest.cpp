@@ -76,7 +76,7 @@ TEST_F(RelatorioLeisRepassesCli, BothReportsAsSpreadsheets)
 {
     for (const auto& [anexo, ate, linha] :
          {std::tuple{"leis", "12", "\r\nTotal;;;;;;20000,00;50000,00;0,00;20000,00;50000,00;0,00;0,00;-10000,00\r\n"},
-          std::tuple{"repasses", "03", "\r\nM\xC3\xAAs;Mar;1101-PREFEITURA MUNI;25000,00;"}}) {
+          std::tuple{"repasses", "03", "\r\nM\xC3\xAAs;Mar;1101-PREFEITURA MUNICIPAL DE V\xC3\x81RZEA ALEGRE;25000,00;"}}) {
         SCOPED_TRACE(anexo);
         const QString csv = raiz.filePath("relatorio.csv");
         const Execucao execucao = ExecutaCli({"relatorio", "--config", bancos.pasta, "--anexo", anexo, "--de", "01", "--ate",

@@ -86,7 +86,7 @@ Repasses LeRepasses(fb::Conexao& conexao, const PreparoRepasses& preparo, const 
     if (andamento) andamento(QString::fromUtf8("Lendo a entidade"), 0, etapas);
     {
         fb::Comando consulta = Executa(transacao, consultas[0]);
-        if (consulta.proxima()) orgao = consulta.valor(0).value_or(QString()).left(20);
+        if (consulta.proxima()) orgao = consulta.valor(0).value_or(QString());
     }
     if (andamento) andamento(QString::fromUtf8("Somando os pagamentos de cada mês"), 1, etapas);
     std::map<int, std::array<Decimal, ColunasRepasse>> porMes;

@@ -27,9 +27,12 @@ extern const std::array<const char*, ColunasRepasse> CamposValorRepasse;
 
 struct LinhaRepasse {
     QString mes;    // "Jan" to "Dez"
-    QString orgao;  // court code, "-" and name of the suite's default entity, cut to 20 characters
+    QString orgao;  // court code, "-" and name of the suite's default entity
     std::array<Decimal, ColunasRepasse> valores{};
 };
+
+// The printed report cuts `orgao` to the width of its dataset's field.
+inline constexpr int LarguraOrgaoImpresso = 20;
 
 struct Repasses {
     CabecalhoEntidade cabecalho;

@@ -210,10 +210,15 @@ void PreviaRelatorio::escolheArquivoPdf()
 void PreviaRelatorio::escolheArquivoPlanilha()
 {
     if (!salvaPlanilha_) return;
-    if (const auto arquivo = dialogos_.escolheArquivoGravacao(QStringLiteral("Salvar planilha"),
-                                                              QDir::home().filePath(titulo_ + ".csv"),
-                                                              QStringLiteral("Planilha CSV (*.csv)")))
-        grava([&] { salvaPlanilha_(ComExtensao(*arquivo, QStringLiteral(".csv"))); });
+    if (const auto arquivo = dialogos_.escolheArquivoGravacao(
+            QStringLiteral("Salvar planilha"), QDir::home().filePath(titulo_ + ".xlsx"),
+            QStringLiteral("Pasta de trabalho do Excel (*.xlsx);;Planilha CSV (*.csv)")))
+        // The extension chooses the format; a name without either is a workbook.
+        grava([&] {
+            salvaPlanilha_(arquivo->endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)
+                               ? *arquivo
+                               : ComExtensao(*arquivo, QStringLiteral(".xlsx")));
+        });
 }
 
 void MostraPrevia(relatorio::Documento documento, int zoomPorCento, const QString& titulo, Dialogos& dialogos,

@@ -52,7 +52,8 @@ ValorCampo DadosRepasses::valor(int registro, const QString& campo) const
 {
     const LinhaRepasse& linha = linhas_.at(size_t(registro));
     if (campo == QLatin1String("MES")) return linha.mes;
-    if (campo == QLatin1String("ORGAO")) return linha.orgao;
+    // The printed report keeps its dataset's field width; the spreadsheets carry the whole name.
+    if (campo == QLatin1String("ORGAO")) return linha.orgao.left(LarguraOrgaoImpresso);
     for (int coluna = 0; coluna < ColunasRepasse; ++coluna)
         if (campo == QLatin1String(CamposValorRepasse[size_t(coluna)])) return linha.valores[size_t(coluna)];
     return QString();

@@ -1,9 +1,11 @@
 #pragma once
-// A report's table as a spreadsheet: a few lines naming the report, its
-// period and its entity, one heading row, then one row per printed line
-// with the kind of row in the first column. Written as CSV for spreadsheets
-// set to Brazilian Portuguese: UTF-8 with a byte-order mark, ";" between
-// fields, CR LF, amounts with a decimal comma and no thousands point.
+// A report's table as a spreadsheet, described once for every format: a few
+// lines naming the report, its period and its entity, one heading row, then
+// one row per printed line with the kind of row in the first column. Each
+// column says what its cells are, so that a workbook types them (an amount
+// a number, a date a date, a code a text that keeps its leading zeros) and
+// the CSV writes them the way a spreadsheet set to Brazilian Portuguese
+// reads them.
 #include "common/Decimal.h"
 #include "reports/calculo/PeriodoRelatorio.h"
 
@@ -16,10 +18,23 @@
 
 namespace qarpa::relatorio {
 
-// A text as it stands, or an amount: two decimals, a decimal comma and no
-// thousands point ("1234567,89", "-3000,00"). An amount the report leaves blank is an
-// empty text.
+enum class TipoColuna {
+    Texto,   // a name, as it stands
+    Codigo,  // an organ, entity, law or decree number: text, leading zeros kept
+    Valor,   // an amount, two decimals
+    Data,    // dd/mm/yyyy
+};
+
+struct ColunaPlanilha {
+    QString titulo;
+    TipoColuna tipo;
+};
+
+// A text, or an amount. An amount the report leaves blank is an empty text.
 using CelulaPlanilha = std::variant<QString, Decimal>;
+
+// The kind of row of the report's totals, which the workbook shows in bold.
+inline const QString TipoLinhaTotal = QStringLiteral("Total");
 
 struct LinhaPlanilha {
     QString tipo;  // the kind of row: "Poder", "Órgão", "Total"...
@@ -30,11 +45,15 @@ struct LinhaPlanilha {
 // used again, so that a long report is not held twice in memory: whatever
 // `preenche` reads must outlive the spreadsheet.
 struct Planilha {
+    QString nome;                        // the workbook's sheet: at most 31 characters
     std::vector<QStringList> cabecalho;  // the lines above the table
-    QStringList colunas;                 // the column titles after the kind of row
+    std::vector<ColunaPlanilha> colunas; // after the kind of row
     size_t linhas = 0;
     std::function<void(size_t indice, LinhaPlanilha& linha)> preenche;
 };
+
+// The title of the kind-of-row column, the first of the heading row.
+inline const QString TituloTipoLinha = QStringLiteral("Tipo de linha");
 
 // The lines above the table: the title; "Período" with the first and the
 // last day (dd/mm/yyyy); "Entidade" with its name and, for the consolidated
@@ -45,10 +64,15 @@ std::vector<QStringList> CabecalhoPlanilha(const QString& titulo, const PeriodoR
 // A heading spanning several columns and the one below it, as one title.
 QString JuntaTitulos(const QStringList& niveis);
 
+// A name without the indent that places it under its group in print: the
+// kind-of-row column says where it belongs.
+QString SemRecuo(const QString& nome);
+
 // The row of the report's totals under `colunasTexto` empty cells.
 void PreencheTotais(LinhaPlanilha& linha, int colunasTexto, std::span<const Decimal> totais);
 
-// Writes the spreadsheet under that name. The file (GravacaoArquivo) appears
+// Writes the spreadsheet under that name, as a workbook (.xlsx) or as CSV
+// (.csv, in any case), by its extension. The file (GravacaoArquivo) appears
 // only when it is complete and on disk: a failure leaves no file and no
 // earlier file changed, and a symbolic link at the name is replaced, its
 // target left alone. Throws ErroArquivo with the reason in Portuguese (also

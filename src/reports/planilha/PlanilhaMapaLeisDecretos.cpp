@@ -4,15 +4,17 @@
 namespace qarpa::relatorio {
 namespace {
 
-QStringList Colunas() {
+std::vector<ColunaPlanilha> Colunas() {
     const TitulosMapa& titulos = TitulosColunasMapa();
-    QStringList colunas{titulos.orgao};
-    for (const QString& ato : {titulos.lei, titulos.decreto})
-        for (const QString& parte : {titulos.numero, titulos.data})
-            colunas << JuntaTitulos({titulos.autorizacao, ato, parte});
+    std::vector<ColunaPlanilha> colunas{{titulos.orgao, TipoColuna::Codigo}};
+    for (const QString& ato : {titulos.lei, titulos.decreto}) {
+        colunas.push_back({JuntaTitulos({titulos.autorizacao, ato, titulos.numero}), TipoColuna::Codigo});
+        colunas.push_back({JuntaTitulos({titulos.autorizacao, ato, titulos.data}), TipoColuna::Data});
+    }
     for (size_t i = 0; i < titulos.valores.size(); ++i)
-        colunas << JuntaTitulos({int(i) < TitulosMapa::TiposCredito ? titulos.tipoCredito : titulos.fonteRecursos,
-                                 titulos.valores[i]});
+        colunas.push_back({JuntaTitulos({int(i) < TitulosMapa::TiposCredito ? titulos.tipoCredito : titulos.fonteRecursos,
+                                         titulos.valores[i]}),
+                           TipoColuna::Valor});
     return colunas;
 }
 
@@ -21,7 +23,7 @@ QStringList Colunas() {
 Planilha PlanilhaMapaLeisDecretos(const MapaLeisDecretos& mapa, const PeriodoRelatorio& periodo) {
     const CabecalhoEntidade& cabecalho = mapa.cabecalho;
     // The decrees, then their totals when there is one.
-    return {CabecalhoPlanilha(cabecalho.titulo, periodo, cabecalho.nome, cabecalho.consolidado), Colunas(),
+    return {QStringLiteral("Mapa de Leis e Decretos"), CabecalhoPlanilha(cabecalho.titulo, periodo, cabecalho.nome, cabecalho.consolidado), Colunas(),
             mapa.linhas.empty() ? 0 : mapa.linhas.size() + 1, [&mapa](size_t indice, LinhaPlanilha& saida) {
                 if (indice == mapa.linhas.size()) return PreencheTotais(saida, 5, mapa.totais);
                 const LinhaMapa& linha = mapa.linhas[indice];

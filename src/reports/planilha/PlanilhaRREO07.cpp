@@ -9,17 +9,21 @@ QString TipoLinha(int grupo) {
     case 1: return QStringLiteral("Poder");
     case 2: return QString::fromUtf8("Órgão");
     case 9: return QString::fromUtf8("Intra-orçamentário");
-    default: return QStringLiteral("Total");
+    default: return TipoLinhaTotal;
     }
 }
 
-QStringList Colunas(const QString& y1) {
+std::vector<ColunaPlanilha> Colunas(const QString& y1) {
     const TitulosRREO07 titulos = TitulosColunasRREO07(y1);
-    QStringList colunas{titulos.poderOrgao, titulos.poderOrgao};
+    std::vector<ColunaPlanilha> colunas{
+        {JuntaTitulos({titulos.poderOrgao, QString::fromUtf8("CÓDIGO")}), TipoColuna::Codigo},
+        {JuntaTitulos({titulos.poderOrgao, QStringLiteral("NOME")}), TipoColuna::Texto}};
     for (const QString& bloco : {titulos.processados, titulos.naoProcessados})
         for (size_t i = 0; i < titulos.bloco.size(); ++i)
-            colunas << JuntaTitulos(i < TitulosRREO07::Inscritas ? QStringList{bloco, titulos.inscritos, titulos.bloco[i]}
-                                                                  : QStringList{bloco, titulos.bloco[i]});
+            colunas.push_back({JuntaTitulos(i < TitulosRREO07::Inscritas
+                                                ? QStringList{bloco, titulos.inscritos, titulos.bloco[i]}
+                                                : QStringList{bloco, titulos.bloco[i]}),
+                               TipoColuna::Valor});
     return colunas;
 }
 
@@ -27,11 +31,11 @@ QStringList Colunas(const QString& y1) {
 
 Planilha PlanilhaRREO07(const RelatorioRREO07& relatorio, const PeriodoRelatorio& periodo) {
     const std::vector<LinhaRREO07>& linhas = relatorio.calculo.linhas;
-    return {CabecalhoPlanilha(TituloRREO07, periodo, relatorio.legendas.cli1, false), Colunas(relatorio.legendas.y1),
+    return {QStringLiteral("RREO - Anexo VII"), CabecalhoPlanilha(TituloRREO07, periodo, relatorio.legendas.cli1, false), Colunas(relatorio.legendas.y1),
             linhas.size(), [&linhas](size_t indice, LinhaPlanilha& saida) {
                 const LinhaRREO07& linha = linhas[indice];
                 saida.tipo = TipoLinha(linha.GRUPO);
-                saida.celulas = {linha.ORGAO, linha.NOME};
+                saida.celulas = {linha.ORGAO, SemRecuo(linha.NOME)};
                 saida.celulas.insert(saida.celulas.end(), linha.valores.begin(), linha.valores.end());
             }};
 }

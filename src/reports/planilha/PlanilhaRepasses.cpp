@@ -4,10 +4,11 @@
 namespace qarpa::relatorio {
 namespace {
 
-QStringList Colunas() {
+std::vector<ColunaPlanilha> Colunas() {
     const TitulosRepasses& titulos = TitulosColunasRepasses();
-    QStringList colunas{titulos.mes, JuntaTitulos({titulos.orgao, titulos.entidade})};
-    for (const char* campo : CamposValorRepasse) colunas << QString::fromLatin1(campo);
+    std::vector<ColunaPlanilha> colunas{{titulos.mes, TipoColuna::Texto},
+                                        {JuntaTitulos({titulos.orgao, titulos.entidade}), TipoColuna::Texto}};
+    for (const char* campo : CamposValorRepasse) colunas.push_back({QString::fromLatin1(campo), TipoColuna::Valor});
     return colunas;
 }
 
@@ -16,7 +17,7 @@ QStringList Colunas() {
 Planilha PlanilhaRepasses(const Repasses& repasses, const PeriodoRelatorio& periodo) {
     const CabecalhoEntidade& cabecalho = repasses.cabecalho;
     // The months, then their totals when there is one.
-    return {CabecalhoPlanilha(cabecalho.titulo, periodo, cabecalho.nome, cabecalho.consolidado), Colunas(),
+    return {QString::fromUtf8("Transferências Financeiras"), CabecalhoPlanilha(cabecalho.titulo, periodo, cabecalho.nome, cabecalho.consolidado), Colunas(),
             repasses.linhas.empty() ? 0 : repasses.linhas.size() + 1, [&repasses](size_t indice, LinhaPlanilha& saida) {
                 if (indice == repasses.linhas.size()) return PreencheTotais(saida, 2, repasses.totais);
                 const LinhaRepasse& linha = repasses.linhas[indice];

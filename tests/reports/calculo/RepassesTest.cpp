@@ -38,9 +38,9 @@ protected:
 };
 
 const QStringList PrimeiroTrimestre = {
-    "Jan 1101-PREFEITURA MUNI: 25000.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00",
-    "Fev 1101-PREFEITURA MUNI: 25000.00|0.00|0.00|0.00|0.00|0.00|12000.00|0.00",
-    "Mar 1101-PREFEITURA MUNI: 25000.00|0.00|0.00|0.00|0.00|0.00|12000.00|0.00",
+    "Jan 1101-PREFEITURA MUNICIPAL DE VÁRZEA ALEGRE: 25000.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00",
+    "Fev 1101-PREFEITURA MUNICIPAL DE VÁRZEA ALEGRE: 25000.00|0.00|0.00|0.00|0.00|0.00|12000.00|0.00",
+    "Mar 1101-PREFEITURA MUNICIPAL DE VÁRZEA ALEGRE: 25000.00|0.00|0.00|0.00|0.00|0.00|12000.00|0.00",
 };
 
 TEST_F(Repasse, FirstQuarterGivesOneLinePerMonthInOrderWithItsOwnSums)
@@ -91,19 +91,20 @@ TEST_F(Repasse, EachReceiverTypeFallsInItsColumnAndOnlyPaymentsOfTypeOneOnTransf
     }
 
     EXPECT_EQ(Resumos(calcula("01.04.2016", "30.04.2016")),
-              QStringList({"Abr 1101-PREFEITURA MUNI: 0.00|2.25|8.25|1.25|4.25|16.25|0.00|224.75"}));
+              QStringList({"Abr 1101-PREFEITURA MUNICIPAL DE VÁRZEA ALEGRE: 0.00|2.25|8.25|1.25|4.25|16.25|0.00|224.75"}));
 }
 
 TEST_F(Repasse, DefaultEntityOfAnotherTypeOnlyChangesTheLabel)
 {
     dm->SQL("UPDATE CADCLI SET EMPRESA = 3");  // the water service, type 7
     QStringList esperado = PrimeiroTrimestre;
-    esperado.replaceInStrings("1101-PREFEITURA MUNI", QString::fromUtf8("1103-SERVIÇO AUTÔNOM"));
+    esperado.replaceInStrings(QString::fromUtf8("1101-PREFEITURA MUNICIPAL DE VÁRZEA ALEGRE"),
+                              QString::fromUtf8("1103-SERVIÇO AUTÔNOMO DE ÁGUA E ESGOTO"));
     EXPECT_EQ(Resumos(calcula("01.01.2016", "31.03.2016")), esperado);
 
     dm->SQL("UPDATE CADCLI SET EMPRESA = 99");  // no such entity: no label
     esperado = PrimeiroTrimestre;
-    esperado.replaceInStrings("1101-PREFEITURA MUNI", "");
+    esperado.replaceInStrings(QString::fromUtf8("1101-PREFEITURA MUNICIPAL DE VÁRZEA ALEGRE"), "");
     EXPECT_EQ(Resumos(calcula("01.01.2016", "31.03.2016")), esperado);
 }
 
@@ -111,7 +112,7 @@ TEST_F(Repasse, FirstMonthAfterTheLastGivesNoLine)
 {
     EXPECT_TRUE(calcula("01.04.2016", "31.03.2016").linhas.empty());
     EXPECT_EQ(Resumos(calcula("01.12.2016", "31.12.2016")),
-              QStringList({"Dez 1101-PREFEITURA MUNI: 0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00"}));
+              QStringList({"Dez 1101-PREFEITURA MUNICIPAL DE VÁRZEA ALEGRE: 0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00"}));
 }
 
 TEST_F(Repasse, EntityChoiceOnlyDecidesTheHeading)

@@ -295,7 +295,7 @@ void AnexosTest::previaDoAnexo7() {
         periodo = previa.documento().itens("PERI").front().texto;
         legendas = previa.documento().itens("cli1").front().texto;
         previa.SalvaPdf(pdf);
-        a.dialogos.proximoArquivo(a.raiz.filePath("anexo7"));
+        a.dialogos.proximoArquivo(a.raiz.filePath("anexo7.csv"));
         previa.findChild<QAction*>("acaoSalvarPlanilha")->trigger();
     }));
     QVERIFY(imprimirDesligado);
@@ -363,9 +363,10 @@ void AnexosTest::mapaERepassesNaPreviaComAEscolhaDeEntidade() {
         a.dialogos.proximoArquivo(a.raiz.filePath("leis"));
         previa.findChild<QAction*>("acaoSalvarPlanilha")->trigger();
     }));
-    QFile planilha(a.raiz.filePath("leis.csv"));
+    // A workbook when the name has no extension.
+    QFile planilha(a.raiz.filePath("leis.xlsx"));
     QVERIFY(planilha.open(QIODevice::ReadOnly));
-    QVERIFY(planilha.readAll().contains("\r\nDecreto;"));
+    QVERIFY(planilha.read(4) == "PK\x03\x04");
     QCOMPARE(legenda, QStringLiteral("FrmRelMapaLeisDecretos Leis e Decretos 01.01.2016 31.12.2016"));
     QVERIFY(larguraDaPagina);
     QVERIFY(maximizada);
@@ -585,10 +586,14 @@ void AnexosTest::previaDeMuitasPaginas() {
     QStringList pedidos;
     previa.defineSalvarPlanilha([&pedidos](const QString& arquivo) { pedidos << arquivo; });
     QVERIFY(planilha->isVisible());
-    dialogos.proximoArquivo(pasta.filePath("tabela"));
-    planilha->trigger();
-    QCOMPARE(pedidos, QStringList{pasta.filePath("tabela.csv")});
-    QCOMPARE(dialogos.sugeridos.back(), QDir::home().filePath("Longo.csv"));
+    // The extension chooses the format, a workbook when there is none.
+    for (const char* nome : {"tabela", "tabela.CSV", "tabela.xlsx"}) {
+        dialogos.proximoArquivo(pasta.filePath(nome));
+        planilha->trigger();
+    }
+    QCOMPARE(pedidos, QStringList({pasta.filePath("tabela.xlsx"), pasta.filePath("tabela.CSV"),
+                                   pasta.filePath("tabela.xlsx")}));
+    QCOMPARE(dialogos.sugeridos.back(), QDir::home().filePath("Longo.xlsx"));
     QVERIFY(dialogos.inesperados.isEmpty());
 }
 
@@ -601,9 +606,8 @@ void AnexosTest::salvarNaPreviaNuncaEstragaOArquivoAnterior() {
     PreviaRelatorio previa(DocumentoLongo(), ZoomPreviaRREO07, QStringLiteral("Longo"), dialogos);
     const QString linha = QStringLiteral("texto de uma linha da planilha");
     previa.defineSalvarPlanilha([&linha](const QString& arquivo) {
-        relatorio::GravaPlanilha({{}, {QStringLiteral("A")}, 1000, [&linha](size_t, relatorio::LinhaPlanilha& l) {
-                                      l.tipo = linha;
-                                  }},
+        relatorio::GravaPlanilha({QStringLiteral("Longo"), {}, {{QStringLiteral("A"), relatorio::TipoColuna::Texto}},
+                                  1000, [&linha](size_t, relatorio::LinhaPlanilha& l) { l.tipo = linha; }},
                                  arquivo);
     });
     const auto salva = [&](const char* acao, const QString& arquivo) {
@@ -611,7 +615,8 @@ void AnexosTest::salvarNaPreviaNuncaEstragaOArquivoAnterior() {
         previa.findChild<QAction*>(acao)->trigger();
     };
     const std::pair<const char*, QString> acoes[] = {{"acaoSalvarPdf", QStringLiteral("longo.pdf")},
-                                                     {"acaoSalvarPlanilha", QStringLiteral("longo.csv")}};
+                                                     {"acaoSalvarPlanilha", QStringLiteral("longo.csv")},
+                                                     {"acaoSalvarPlanilha", QStringLiteral("longo.xlsx")}};
 
     const QString alvo = pasta.filePath(QStringLiteral("alvo"));
     QVERIFY(GravaArquivo(alvo, "alvo"));
@@ -637,9 +642,10 @@ void AnexosTest::salvarNaPreviaNuncaEstragaOArquivoAnterior() {
                  QString::fromUtf8("Não foi possível gravar o arquivo %1/%2: não há espaço no disco.").arg(montagem, nome));
         QCOMPARE(LeArquivo(montagem + '/' + nome), anterior);
     }
-    QCOMPARE(dialogos.caixas.size(), size_t(2));
+    QCOMPARE(dialogos.caixas.size(), std::size(acoes));
     QCOMPARE(QDir(montagem).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-             (QStringList{QStringLiteral("enchimento"), QStringLiteral("longo.csv"), QStringLiteral("longo.pdf")}));
+             (QStringList{QStringLiteral("enchimento"), QStringLiteral("longo.csv"), QStringLiteral("longo.pdf"),
+                          QStringLiteral("longo.xlsx")}));
     QVERIFY(dialogos.inesperados.isEmpty());
 }
 
