@@ -3,12 +3,15 @@
 #include "common/Excecoes.h"
 #include "errors/TfrmAppException.h"
 #include "errors/TipoErro.h"
+#include "ui/EnterNoBotao.h"
 
 #include <QMessageBox>
 
 namespace qarpa {
 
-AplicacaoQarpa::AplicacaoQarpa(int& argc, char** argv) : QApplication(argc, argv) {}
+AplicacaoQarpa::AplicacaoQarpa(int& argc, char** argv) : QApplication(argc, argv) {
+    installEventFilter(new EnterNoBotao(this));
+}
 
 bool AplicacaoQarpa::notify(QObject* receptor, QEvent* evento) {
     try {

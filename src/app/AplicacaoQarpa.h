@@ -1,6 +1,7 @@
 #pragma once
 // The application object: errors that escape a window's own handler end in
-// the application-wide handler instead of unwinding through the event loop.
+// the application-wide handler instead of unwinding through the event loop;
+// Enter presses the focused button in every window.
 #include <QApplication>
 
 namespace qarpa {

@@ -7,6 +7,7 @@
 #include "registers/TFrmRelaciona.h"
 #include "registers/TFrmEntidade.h"
 #include "registers/TFrmMunic.h"
+#include "ui/AparenciaAplicacao.h"
 #include "ui/ExecutaModal.h"
 #include "ui/TfrmAguardeVista.h"
 #include "ui/ajuda/JanelaGuia.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QToolBox>
 #include <QToolButton>
@@ -108,6 +110,9 @@ QToolButton* TFrmPrincipalPA8::botaoMenu(QWidget* grupo, const QString& nome, co
     botao->setToolButtonStyle(Qt::ToolButtonTextOnly);
     botao->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     botao->setMinimumHeight(28);
+    // A click gives the focus as well, so that it is back on the button,
+    // and shown, when the window it opened closes.
+    botao->setFocusPolicy(Qt::StrongFocus);
     // Above the stretch that closes the group.
     auto* layout = static_cast<QVBoxLayout*>(grupo->layout());
     layout->insertWidget(layout->count() - 1, botao);
@@ -155,15 +160,24 @@ QWidget* TFrmPrincipalPA8::montaMenu() {
     anexos->setEnabled(false);
     connect(anexos, &QToolButton::clicked, this, &TFrmPrincipalPA8::btnAnexosClick);
 
-    // The group titles take the focus from Tab (Space opens the group) and show it.
+    // The group titles take the focus from Tab (Space or Enter opens the
+    // group); they and the buttons show it however they got it. The pages'
+    // scroll areas take none: a stop there would show nothing.
     for (QAbstractButton* titulo : barra->findChildren<QAbstractButton*>(QStringLiteral("qt_toolbox_toolboxbutton")))
         titulo->setFocusPolicy(Qt::TabFocus);
-    barra->setStyleSheet(QStringLiteral("QToolBox::tab:focus { border: 1px dotted #1f3b5c; }"));
+    for (QScrollArea* pagina : barra->findChildren<QScrollArea*>()) pagina->setFocusPolicy(Qt::NoFocus);
+    barra->setStyleSheet(QStringLiteral("QToolBox::tab:focus { border: 1px dotted #1f3b5c; } "
+                                        "QToolButton:focus { background: #fff6c8; border: 1px solid #4f7fae; "
+                                        "border-radius: 3px; }"));
 
-    auto* logo = new QWidget(painel);
+    // The logo under the menu: the program's icon on the banner's colours.
+    auto* logo = new QLabel(painel);
     logo->setObjectName(QStringLiteral("PnlLogo"));
     logo->setFixedHeight(120);
-    logo->setStyleSheet(QStringLiteral("background: black;"));
+    logo->setAlignment(Qt::AlignCenter);
+    logo->setPixmap(IconeAplicacao().pixmap(72, 72));
+    logo->setStyleSheet(QStringLiteral("#PnlLogo { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                                       "stop:0 #4f7fae, stop:1 #1f3b5c); }"));
     coluna->addWidget(barra, 1);
     coluna->addWidget(logo);
     return painel;
@@ -299,6 +313,10 @@ QMdiSubWindow* FilhoAtivo(QMdiArea* area) {
     return nullptr;
 }
 
+bool ConfirmaFinalizacao(Dialogos& dialogos) {
+    return dialogos.confirma(QString::fromUtf8("Atenção"), QString::fromUtf8("Deseja Finalizar o Módulo QAR/PA?"));
+}
+
 // Children that run long work say so through these properties (the
 // generator window); any other child is idle.
 bool EmExecucao(const QMdiSubWindow* filho) {
@@ -315,8 +333,7 @@ void TFrmPrincipalPA8::SpeedButton1Click() {
         filho->close();
         return;
     }
-    if (dialogos_.confirma(QString::fromUtf8("Atenção"), QString::fromUtf8("Deseja Finalizar o Módulo QAR/PA?")))
-        acoes_.FinalizaAplicacao();
+    if (ConfirmaFinalizacao(dialogos_)) acoes_.FinalizaAplicacao();
 }
 
 void TFrmPrincipalPA8::btngerarClick() {
@@ -370,9 +387,16 @@ void TFrmPrincipalPA8::Encerra() {
     close();
 }
 
-// Closing the frame closes its children first. A child under a run asks
-// whether to cancel it; once it agreed, the frame closes when it is gone.
+// The user's close of the frame (Alt+F4, the title bar: a close from the
+// window manager) asks what the close button asks before it quits; the
+// program's own closes (a termination signal, a gate) do not. Closing the
+// frame closes its children first. A child under a run asks whether to
+// cancel it; once it agreed, the frame closes when it is gone.
 void TFrmPrincipalPA8::closeEvent(QCloseEvent* evento) {
+    if (evento->spontaneous() && !ConfirmaFinalizacao(dialogos_)) {
+        evento->ignore();
+        return;
+    }
     areaMdi_->closeAllSubWindows();
     bool restam = false;
     for (QMdiSubWindow* filho : areaMdi_->subWindowList()) {

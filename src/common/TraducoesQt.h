@@ -6,8 +6,9 @@ class QCoreApplication;
 
 namespace qarpa {
 
-// Installs Qt's Portuguese catalogue on the application. False when Qt's
-// translations are not installed; the texts then stay in English.
+// Installs Qt's Portuguese catalogue on the application, and the few texts
+// it lacks. False when Qt's translations are not installed; the texts then
+// stay in English.
 bool CarregaTraducoesQt(QCoreApplication& aplicacao);
 
 }  // namespace qarpa

@@ -56,9 +56,7 @@ TFrmCadLic::TFrmCadLic(TDM& dm, TfrmAppException& tratador, QWidget* parent)
     btncancel = criaBotao(QStringLiteral("btncancel"), QStringLiteral("Cancela&r"));
     BtnSair = colocaBotoes({BtnAlterar, btnok, btncancel});
     connect(BtnAlterar, &QPushButton::clicked, this, &TFrmCadLic::BtnAlterarClick);
-    connect(btnok, &QPushButton::clicked, this, &TFrmCadLic::btnokClick);
-    connect(btncancel, &QPushButton::clicked, this, &TFrmCadLic::btncancelClick);
-    defineEdicao(btnok, btncancel, dm_.dialogos());
+    defineEdicao(btnok, [this] { btnokClick(); }, btncancel, [this] { btncancelClick(); }, dm_.dialogos());
     resize(1000, 560);
     voltaANavegar();
 }
@@ -92,7 +90,6 @@ void TFrmCadLic::BtnAlterarClick() {
 // editing, so that the user can put the refused value right and confirm
 // again; the database's message goes through the error translation.
 void TFrmCadLic::btnokClick() {
-    if (!encerraEdicoes()) return;
     try {
         if (CdsLicit.estado() != EstadoDataset::Navegacao) CdsLicit.grava();
         GravaLicitacoes(dm_, CdsLicit);
@@ -106,7 +103,6 @@ void TFrmCadLic::btnokClick() {
 }
 
 void TFrmCadLic::btncancelClick() {
-    descartaEdicoes();
     dm_.DesfazTransacao();
     voltaANavegar();
     FormShow();

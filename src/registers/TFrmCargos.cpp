@@ -132,9 +132,7 @@ void TFrmCargos::montaBotoes() {
     connect(BtnAlterar, &QPushButton::clicked, this, &TFrmCargos::BtnAlterarClick);
     connect(BtnExcluir, &QPushButton::clicked, this, &TFrmCargos::BtnExcluirClick);
     connect(btnrelaciona, &QPushButton::clicked, this, &TFrmCargos::btnrelacionaClick);
-    connect(BtnOk, &QPushButton::clicked, this, &TFrmCargos::BtnOkClick);
-    connect(BtnCancel, &QPushButton::clicked, this, &TFrmCargos::BtnCancelClick);
-    defineEdicao(BtnOk, BtnCancel, dm_.dialogos());
+    defineEdicao(BtnOk, [this] { BtnOkClick(); }, BtnCancel, [this] { BtnCancelClick(); }, dm_.dialogos());
 }
 
 void TFrmCargos::FormShow() {
@@ -182,7 +180,6 @@ void TFrmCargos::recusa(const char* texto, QWidget* foco) {
 }
 
 void TFrmCargos::BtnOkClick() {
-    if (!encerraEdicoes()) return;
     if (EdtCPF->text().trimmed().isEmpty()) return recusa("CPF não pode ser vazio!!!", EdtCPF);
     if (!CPFValido(EdtCPF->text())) return recusa("CPF Inválido!!!", EdtCPF);
     if (EdtNome->text().trimmed().isEmpty()) return recusa("Nome não pode ser vazio!!!", EdtNome);

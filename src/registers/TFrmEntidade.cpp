@@ -29,12 +29,10 @@ TFrmEntidade::TFrmEntidade(TDM& dm, Dialogos& dialogos, QWidget* parent)
     btnok = criaBotao(QStringLiteral("btnok"), QStringLiteral("&Confirmar"));
     btncancel = criaBotao(QStringLiteral("btncancel"), QStringLiteral("Cancela&r"));
     connect(BtnAlterar, &QPushButton::clicked, this, &TFrmEntidade::BtnAlterarClick);
-    connect(btnok, &QPushButton::clicked, this, &TFrmEntidade::btnokClick);
-    connect(btncancel, &QPushButton::clicked, this, &TFrmEntidade::btncancelClick);
 
     corpo()->addWidget(dbgrid1, 1);
     BtnSair = colocaBotoes({BtnAlterar, btnok, btncancel});
-    defineEdicao(btnok, btncancel, dialogos_);
+    defineEdicao(btnok, [this] { btnokClick(); }, btncancel, [this] { btncancelClick(); }, dialogos_);
 }
 
 void TFrmEntidade::FormShow() {
@@ -66,13 +64,13 @@ void TFrmEntidade::BtnAlterarClick() {
 void TFrmEntidade::dbgrid1KeyDown(int tecla) {
     if (tecla != Qt::Key_F3 || BtnAlterar->isEnabled()) return;
     TFrmTipoEntidade picker(this);
+    picker.abreEm(QStringLiteral("CODIGO"), dm_.CdsEntidade.valor(QStringLiteral("TIPO_TCE")));
     if (ExecutaModal(picker) != QDialog::Accepted) return;
     if (dm_.CdsEntidade.estado() == EstadoDataset::Navegacao) dm_.CdsEntidade.edita();
     dm_.CdsEntidade.setValor(QStringLiteral("TIPO_TCE"), picker.CdsTemp.texto(QStringLiteral("CODIGO")));
 }
 
 void TFrmEntidade::btnokClick() {
-    if (!encerraEdicoes()) return;
     if (!dm_.GravaAlteracoes(dm_.CdsEntidade)) {
         dialogos_.mensagem({QStringLiteral("Erro"), QString::fromUtf8("Erro ao alterar o(s) registro(s)!!!"),
                             Icone::Erro, Dono::Aplicacao});
@@ -88,7 +86,6 @@ void TFrmEntidade::btncancelClick() {
         reject();
         return;
     }
-    descartaEdicoes();
     dm_.DescartaAlteracoes(dm_.CdsEntidade);
     voltaANavegacao();
 }

@@ -25,8 +25,6 @@ TFrmMunic::TFrmMunic(TDM& dm, Dialogos& dialogos, QWidget* parent)
     btnok = criaBotao(QStringLiteral("btnok"), QStringLiteral("&Confirmar"));
     btncancel = criaBotao(QStringLiteral("btncancel"), QStringLiteral("Cancela&r"));
     connect(BtnAltera, &QPushButton::clicked, this, &TFrmMunic::BtnAlteraClick);
-    connect(btnok, &QPushButton::clicked, this, &TFrmMunic::btnokClick);
-    connect(btncancel, &QPushButton::clicked, this, &TFrmMunic::btncancelClick);
 
     auto* campo = new QFormLayout;
     campo->addRow(QString::fromUtf8("Código do Município:"), DBEdit1);
@@ -35,7 +33,7 @@ TFrmMunic::TFrmMunic(TDM& dm, Dialogos& dialogos, QWidget* parent)
     BtnSair = colocaBotoes({BtnAltera, btnok, btncancel});
     QWidget* ordem[] = {BtnAltera, DBEdit1, btnok, btncancel, BtnSair};
     for (int i = 1; i < 5; ++i) setTabOrder(ordem[i - 1], ordem[i]);
-    defineEdicao(btnok, btncancel, dialogos_);
+    defineEdicao(btnok, [this] { btnokClick(); }, btncancel, [this] { btncancelClick(); }, dialogos_);
 }
 
 void TFrmMunic::FormShow() {
@@ -57,7 +55,6 @@ void TFrmMunic::BtnAlteraClick() {
 }
 
 void TFrmMunic::btnokClick() {
-    if (!encerraEdicoes()) return;
     if (!dm_.GravaAlteracoes(dm_.CdsCliente)) {
         dialogos_.mensagem(
             {QStringLiteral("Erro"), QString::fromUtf8("Erro ao alterar o registro!!!"), Icone::Erro, Dono::Aplicacao});

@@ -45,9 +45,7 @@ TFrmReceitaFundeb::TFrmReceitaFundeb(TDM& dm, QWidget* parent)
     btncancel = criaBotao(QStringLiteral("btncancel"), QStringLiteral("Cancela&r"));
     BtnSair = colocaBotoes({BtnAlterar, btnok, btncancel});
     connect(BtnAlterar, &QPushButton::clicked, this, &TFrmReceitaFundeb::BtnAlterarClick);
-    connect(btnok, &QPushButton::clicked, this, &TFrmReceitaFundeb::btnokClick);
-    connect(btncancel, &QPushButton::clicked, this, &TFrmReceitaFundeb::btncancelClick);
-    defineEdicao(btnok, btncancel, dm_.dialogos());
+    defineEdicao(btnok, [this] { btnokClick(); }, btncancel, [this] { btncancelClick(); }, dm_.dialogos());
     resize(1000, 480);
 }
 
@@ -83,6 +81,7 @@ void TFrmReceitaFundeb::BtnAlterarClick() {
 void TFrmReceitaFundeb::AbreReceitas() {
     if (BtnAlterar->isEnabled()) return;
     TFrmLocReceitaFundeb receitas(this);
+    receitas.abreEm(QStringLiteral("CODRE"), CdsReceitaFundeb.valor(QStringLiteral("COD_TCE")));
     if (ExecutaModal(receitas) != QDialog::Accepted) return;
     if (receitas.CdsRec.texto(QStringLiteral("TIPO")) == QLatin1String("S")) {
         dm_.dialogos().mensagem({QString(), QString::fromUtf8("Receita não pode ser sintética!!!"), Icone::Nenhum});
@@ -93,7 +92,6 @@ void TFrmReceitaFundeb::AbreReceitas() {
 }
 
 void TFrmReceitaFundeb::btnokClick() {
-    if (!encerraEdicoes()) return;
     if (!dm_.GravaAlteracoes(CdsReceitaFundeb)) {
         dm_.dialogos().mensagem(
             {QStringLiteral("Erro"), QStringLiteral("Erro ao alterar o(s) registro(s)!!!"), Icone::Erro});
@@ -109,7 +107,6 @@ void TFrmReceitaFundeb::btncancelClick() {
         reject();
         return;
     }
-    descartaEdicoes();
     dm_.DescartaAlteracoes(CdsReceitaFundeb);
     navega();
 }

@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QKeySequence>
@@ -44,13 +45,15 @@ constexpr std::array<PeriodoTermo, 5> Periodos = {{
 
 const QString Atencao = QString::fromUtf8("Atenção");
 
-// A read-only list with whole-row selection, sorted by a title click.
+// A read-only list with whole-row selection, sorted by a title click; its
+// last column takes the room that an enlarged window gives.
 GradeDados* GradeLista(Dataset& dataset, std::vector<ColunaDados> colunas, const QString& nome,
                               QWidget* janela) {
     auto* grade = new GradeDados(dataset, std::move(colunas), janela);
     grade->setObjectName(nome);
     grade->setSelecaoLinha(true);
     grade->setOrdenaPorTitulo(true);
+    grade->horizontalHeader()->setStretchLastSection(true);
     return grade;
 }
 
@@ -140,7 +143,11 @@ void TFrmRelaciona::montaTela() {
     connect(DBGrid1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& ponto) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(ponto)); });
     corpo()->addWidget(DBGrid1, 1);
-    resize(900, 620);
+    // Wide enough for every column of the terms, both dates among them; the
+    // window may be enlarged or maximised, and the lists grow with it.
+    resize(1000, 620);
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    setSizeGripEnabled(true);
 }
 
 void TFrmRelaciona::FormShow() {
@@ -218,9 +225,16 @@ void TFrmRelaciona::RzBitBtn2Click() {
     // Checked here as well: a cancelled lookup gets around the check on leaving the field.
     if (!EntidadeCadastrada(dm_, EditEmpresa->text()))
         return recusa("Entidade não Cadastrada!", Icone::Aviso, EditEmpresa);
-    if (DtIni->vazia() || !DtIni->data().isValid())
-        return recusa("Selecione a Data Inicial!", Icone::Aviso, DtIni);
-    if (DtFim->vazia() || !DtFim->data().isValid()) return recusa("Selecione a Data Final!", Icone::Aviso, DtFim);
+    // A date typed but not on the calendar (31/02) is named as such, not as missing.
+    const auto invalida = [&](const char* nome, EditData* data) {
+        dialogos.mensagem({Atencao, QString::fromUtf8("A %1 \"%2\" não é uma data válida!").arg(QLatin1String(nome), data->texto()),
+                           Icone::Aviso});
+        data->setFocus();
+    };
+    if (DtIni->vazia()) return recusa("Selecione a Data Inicial!", Icone::Aviso, DtIni);
+    if (!DtIni->data().isValid()) return invalida("Data Inicial", DtIni);
+    if (DtFim->vazia()) return recusa("Selecione a Data Final!", Icone::Aviso, DtFim);
+    if (!DtFim->data().isValid()) return invalida("Data Final", DtFim);
     if (DtIni->data() > DtFim->data())
         return recusa("A Data Final não pode ser menor que a Data Inicial!", Icone::Aviso, DtFim);
 

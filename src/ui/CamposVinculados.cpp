@@ -1,10 +1,12 @@
 #include "ui/CamposVinculados.h"
 
 #include "data/dataset/ConversaoCampo.h"
+#include "ui/LimiteCampo.h"
 #include "ui/TravaTela.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMetaProperty>
 
 namespace qarpa {
@@ -69,6 +71,7 @@ CamposVinculados::~CamposVinculados() {
 
 // Without a current row the controls are emptied.
 void CamposVinculados::mostra() {
+    limitaEdits();
     const int linha = dataset_ && dataset_->ativo() ? dataset_->posicaoAtual() : -1;
     if (linha >= 0 && linha < modelo_->rowCount()) {
         mapeador_->setCurrentIndex(linha);
@@ -77,6 +80,18 @@ void CamposVinculados::mostra() {
     for (const CampoVinculado& vinculo : campos_) {
         const QMetaProperty propriedade = PropriedadeUsuario(*vinculo.controle);
         propriedade.write(vinculo.controle, QVariant(propriedade.metaType()));
+    }
+}
+
+// Once the dataset knows its fields: each edit that has no rule of its own
+// takes what its field can store.
+void CamposVinculados::limitaEdits() {
+    if (limitados_ || !dataset_ || !dataset_->ativo()) return;
+    limitados_ = true;
+    for (const CampoVinculado& vinculo : campos_) {
+        auto* edit = qobject_cast<QLineEdit*>(vinculo.controle);
+        const int campo = dataset_->indiceCampo(vinculo.campo);
+        if (edit && !edit->validator() && campo >= 0) LimitaAoCampo(*edit, dataset_->campos()[campo]);
     }
 }
 

@@ -4,7 +4,9 @@
 // the control's user property: a QLineEdit's text, a QCheckBox's state...),
 // and what the user typed is written to the field when the row is posted or
 // left, so that a refused text (letters in an integer field) stops the post
-// with the dataset layer's own error. Binding marks each control with the
+// with the dataset layer's own error; an edit with no validator of its own
+// takes, while the user types, only what its field can store
+// (LimitaAoCampo). Binding marks each control with the
 // property "campo", which makes it a data-aware control for TravaTela.
 //
 // One binding per dataset: it takes the dataset's hook
@@ -34,11 +36,13 @@ public:
 
 private:
     void mostra();
+    void limitaEdits();
 
     QPointer<Dataset> dataset_;  // a window's own dataset may go before its controls
     std::vector<CampoVinculado> campos_;
     ModeloDataset* modelo_;
     QDataWidgetMapper* mapeador_;
+    bool limitados_ = false;
 };
 
 // Enter and Down move the focus to the next control, Up to the previous one.

@@ -1,9 +1,10 @@
 #include "ui/DialogosQt.h"
 
+#include "ui/DialogoArquivo.h"
 #include "ui/TextoTela.h"
 
 #include <QApplication>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace qarpa {
@@ -50,17 +51,25 @@ bool DialogosQt::confirma(const QString& titulo, const QString& texto) {
 
 std::optional<QString> DialogosQt::escolhePasta(const QString& titulo, const QString& pastaInicial) {
     if (silenciado_) return std::nullopt;
-    const QString pasta = QFileDialog::getExistingDirectory(dona(), titulo, pastaInicial);
-    if (pasta.isEmpty()) return std::nullopt;
-    return pasta;
+    DialogoArquivo dialogo(dona(), titulo);
+    dialogo.setFileMode(QFileDialog::Directory);
+    dialogo.setOption(QFileDialog::ShowDirsOnly);
+    dialogo.setDirectory(pastaInicial);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
+    return dialogo.selectedFiles().constFirst();
 }
 
 std::optional<QString> DialogosQt::escolheArquivoGravacao(const QString& titulo, const QString& sugerido,
                                                       const QString& filtro) {
     if (silenciado_) return std::nullopt;
-    const QString arquivo = QFileDialog::getSaveFileName(dona(), titulo, sugerido, filtro);
-    if (arquivo.isEmpty()) return std::nullopt;
-    return arquivo;
+    DialogoArquivo dialogo(dona(), titulo);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setNameFilter(filtro);
+    const QFileInfo arquivo(sugerido);
+    dialogo.setDirectory(arquivo.absolutePath());
+    dialogo.selectFile(arquivo.fileName());
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
+    return dialogo.selectedFiles().constFirst();
 }
 
 }  // namespace qarpa

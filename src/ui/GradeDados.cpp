@@ -4,6 +4,7 @@
 #include "common/FormataValor.h"
 #include "data/dataset/OrdenaColuna.h"
 #include "ui/LancaNoLaco.h"
+#include "ui/LimiteCampo.h"
 #include "ui/LimiteTexto.h"
 
 #include <QHeaderView>
@@ -61,9 +62,24 @@ public:
 protected:
     QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(pai, opcao, index);
-        if (auto* edit = qobject_cast<QLineEdit*>(editor)) LimitaTexto(*edit, grade_.tamanhoDoCampo(index.column()));
+        if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+            if (const DefCampo* campo = grade_.campoDaColuna(index.column())) LimitaAoCampo(*edit, *campo);
+            else LimitaTexto(*edit, 0);
+        }
         grade_.editorAberto(editor, index);
         return editor;
+    }
+
+    // Enter in a cell editor commits the cell and goes on to the next field.
+    bool eventFilter(QObject* editor, QEvent* evento) override {
+        if (evento->type() == QEvent::KeyPress) {
+            const int tecla = static_cast<QKeyEvent*>(evento)->key();
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+                if (grade_.encerraEdicao()) grade_.avancaCampo();
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(editor, evento);
     }
 
     // The whole text of a cell its column cuts.
@@ -187,11 +203,21 @@ bool GradeDados::colunaDeValor(int coluna) const {
     return campo >= 0 && EhValor(dataset_.campos()[campo].tipo);
 }
 
-int GradeDados::tamanhoDoCampo(int coluna) const {
+const DefCampo* GradeDados::campoDaColuna(int coluna) const {
     const int campo = dataset_.indiceCampo(colunas_.at(coluna).campo);
-    if (campo < 0) return 0;
-    const DefCampo& def = dataset_.campos()[campo];
-    return def.tipo == TipoCampo::Texto || def.tipo == TipoCampo::TextoFixo ? def.tamanho : 0;
+    return campo < 0 ? nullptr : &dataset_.campos()[campo];
+}
+
+void GradeDados::avancaCampo() {
+    const QModelIndex proximo = moveCursor(MoveNext, Qt::NoModifier);
+    if (proximo.isValid()) setCurrentIndex(proximo);
+}
+
+// While editing, a key typed in a column that takes no typing (one filled
+// from a lookup) does nothing: type-ahead would move the current row under
+// the user, and the lookup key would then change another row.
+void GradeDados::keyboardSearch(const QString& busca) {
+    if (!edicao_) QTableView::keyboardSearch(busca);
 }
 
 QString GradeDados::textoExibido(const QModelIndex& indice) const {
@@ -204,6 +230,11 @@ QColor GradeDados::corTexto(int posicao) const { return corTextoLinha_ ? corText
 
 void GradeDados::keyPressEvent(QKeyEvent* evento) {
     emit teclaPressionada(evento->key());
+    const bool enter = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
+    if (enter && edicao_ && state() != EditingState) {
+        avancaCampo();
+        return;
+    }
     QTableView::keyPressEvent(evento);
 }
 

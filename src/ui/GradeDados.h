@@ -9,13 +9,14 @@
 // cell. Moving to another row posts the row left into the change log (the
 // dataset does it when its current row moves); a value the dataset refuses
 // (text in an integer column...) raises the dataset's own error through the
-// application-wide handler, and the cell keeps its value.
+// application-wide handler, and the cell keeps its value. While editing,
+// Enter commits the cell and goes to the next one, as Tab does.
 //
 // Amounts (decimal and floating-point fields) read as the reports print them,
 // right-aligned with the Brazilian separators. Columns are as wide as their
 // title and their widest value, up to a maximum; a text cut by its column
-// shows whole in a tooltip. A cell editor refuses a character that the
-// court file's code page cannot hold.
+// shows whole in a tooltip. A cell editor takes only what its field can
+// store (LimitaAoCampo).
 #include "data/dataset/modelo/ModeloDataset.h"
 
 #include <QColor>
@@ -75,8 +76,11 @@ public:
     QColor corTexto(int posicao) const;
     void editorAberto(QWidget* editor, const QModelIndex& indice);
     bool colunaDeValor(int coluna) const;
-    // Characters a text column's field holds; 0 for other fields.
-    int tamanhoDoCampo(int coluna) const;
+    // The definition of a column's field; null for a column without one.
+    const DefCampo* campoDaColuna(int coluna) const;
+    // Makes the next cell current, as Tab does (Enter while editing).
+    void avancaCampo();
+    void keyboardSearch(const QString& busca) override;
     // The text a cell shows (amounts formatted).
     QString textoExibido(const QModelIndex& indice) const;
 

@@ -13,15 +13,19 @@ JanelaEscolha::JanelaEscolha(const QString& titulo, QWidget* parent) : JanelaMod
     btncancel = criaBotao(QStringLiteral("btncancel"), QStringLiteral("Cancela&r"));
     defineBotaoEsc(btncancel);
     btnok->setDefault(true);  // Enter in the grid, which passes it on
-    connect(btnok, &QPushButton::clicked, this, [this] {
-        if (encerraEdicoes()) accept();
-    });
-    connect(btncancel, &QPushButton::clicked, this, &QDialog::reject);
+    ligaBotoes(btnok, [this] { accept(); }, btncancel, [this] { reject(); });
+}
+
+void JanelaEscolha::abreEm(const QString& campo, const Valor& valor) {
+    campoInicial_ = campo;
+    valorInicial_ = valor;
 }
 
 void JanelaEscolha::showEvent(QShowEvent* evento) {
     JanelaModal::showEvent(evento);
-    if (dbgrid1) dbgrid1->setFocus();
+    if (!dbgrid1) return;
+    if (valorInicial_) dbgrid1->dataset().localiza(campoInicial_, {valorInicial_});
+    dbgrid1->setFocus();
 }
 
 void JanelaEscolha::colocaGrade(GradeDados* grade) {

@@ -2,8 +2,10 @@
 // Base of the pickers and lookups: a read-only grid "dbgrid1" over the
 // window's own dataset, and under it btnok "&Confirmar" (result Accepted,
 // also Enter) and btncancel "Cancela&r" (result Rejected, also Esc). The
-// grid has the focus when the window opens. The caller shows the window
-// with ExecutaModal and reads the dataset's current row after Accepted.
+// grid has the focus when the window opens, on the row of the value the
+// caller holds now (abreEm). The caller shows the window with ExecutaModal
+// and reads the dataset's current row after Accepted.
+#include "data/dataset/DefCampo.h"
 #include "ui/JanelaModal.h"
 
 namespace qarpa {
@@ -15,6 +17,10 @@ class JanelaEscolha : public JanelaModal {
 public:
     explicit JanelaEscolha(const QString& titulo, QWidget* parent = nullptr);
 
+    // The row whose `campo` holds `valor` is current when the window opens
+    // (the first row when none does).
+    void abreEm(const QString& campo, const Valor& valor);
+
 protected:
     void showEvent(QShowEvent* evento) override;
 
@@ -25,6 +31,10 @@ protected:
     GradeDados* dbgrid1 = nullptr;
     QPushButton* btnok;
     QPushButton* btncancel;
+
+private:
+    QString campoInicial_;
+    Valor valorInicial_;
 };
 
 }  // namespace qarpa

@@ -53,10 +53,23 @@ QPushButton* JanelaModal::colocaBotoes(std::initializer_list<QPushButton*> botoe
     return sair;
 }
 
-void JanelaModal::defineEdicao(QPushButton* confirma, QPushButton* cancela, Dialogos& dialogos) {
+void JanelaModal::defineEdicao(QPushButton* confirma, std::function<void()> confirmar, QPushButton* cancela,
+                               std::function<void()> cancelar, Dialogos& dialogos) {
+    ligaBotoes(confirma, std::move(confirmar), cancela, std::move(cancelar));
     confirma_ = confirma;
     cancela_ = cancela;
     dialogos_ = &dialogos;
+}
+
+void JanelaModal::ligaBotoes(QPushButton* confirma, std::function<void()> confirmar, QPushButton* cancela,
+                             std::function<void()> cancelar) {
+    connect(confirma, &QPushButton::clicked, this, [this, confirmar = std::move(confirmar)] {
+        if (encerraEdicoes()) confirmar();
+    });
+    connect(cancela, &QPushButton::clicked, this, [this, cancelar = std::move(cancelar)] {
+        descartaEdicoes();
+        cancelar();
+    });
 }
 
 bool JanelaModal::encerraEdicoes() {
@@ -71,6 +84,12 @@ void JanelaModal::descartaEdicoes() {
 
 // The window fits the screen it opens on (a 1024 x 768 one among them).
 void JanelaModal::showEvent(QShowEvent* evento) {
+    // Esc is seen before the controls' own handling: a bound edit's mapper
+    // would otherwise take it to revert the one field.
+    if (!escVigiado_) {
+        escVigiado_ = true;
+        for (QWidget* controle : findChildren<QWidget*>()) controle->installEventFilter(this);
+    }
     FormShow();
     if (const QScreen* tela = screen()) {
         const QSize cabe = tela->availableGeometry().size() - QSize(16, 48);
@@ -94,12 +113,40 @@ void JanelaModal::closeEvent(QCloseEvent* evento) {
     QDialog::closeEvent(evento);
 }
 
+namespace {
+
+bool EhEsc(const QEvent* evento) {
+    if (evento->type() != QEvent::KeyPress) return false;
+    const auto* tecla = static_cast<const QKeyEvent*>(evento);
+    return tecla->key() == Qt::Key_Escape && tecla->modifiers() == Qt::NoModifier;
+}
+
+}  // namespace
+
 void JanelaModal::keyPressEvent(QKeyEvent* evento) {
-    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier && botaoEsc_) {
-        if (botaoEsc_->isEnabled()) botaoEsc_->click();
+    if (EhEsc(evento)) {
+        teclaEsc();
         return;
     }
     QDialog::keyPressEvent(evento);
+}
+
+// Controls of the window itself only: a list or calendar dropped down is a
+// window of its own, and Esc closes it.
+bool JanelaModal::eventFilter(QObject* objeto, QEvent* evento) {
+    if (!EhEsc(evento) || !objeto->isWidgetType() || static_cast<QWidget*>(objeto)->window() != this) return false;
+    teclaEsc();
+    return true;
+}
+
+void JanelaModal::teclaEsc() {
+    if (confirma_ && confirma_->isEnabled()) {
+        if (cancela_->isEnabled()) cancela_->click();
+    } else if (!botaoEsc_) {
+        reject();
+    } else if (botaoEsc_->isEnabled()) {
+        botaoEsc_->click();
+    }
 }
 
 }  // namespace qarpa

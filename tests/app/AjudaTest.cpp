@@ -1,12 +1,23 @@
-// The guide inside the program: F1 in the generator, the entity register and
-// the annex window opens it at that window's section, "Ajuda" at its table
-// of contents, and every section a window names, every link and every
-// picture of the guide exists in the program's resources.
+// The guide inside the program: F1 in every window opens it at the section
+// written for that window, "Ajuda" at its table of contents, and every
+// section a window names, every link and every picture of the guide exists
+// in the program's resources.
 #include "GeradorAberto.h"
 #include "ModuloTeste.h"
 #include "data/ConsultasErroBanco.h"
 #include "fixtures/ExecutaSqlTeste.h"
+#include "errors/TfrmAppException.h"
+#include "registers/TFrmCadLic.h"
+#include "registers/TFrmCargos.h"
+#include "registers/TFrmEntidade.h"
+#include "registers/TFrmMunic.h"
+#include "registers/TFrmReceitaFundeb.h"
+#include "registers/TFrmRelaciona.h"
+#include "reports/janelas/PreviaRelatorio.h"
 #include "reports/janelas/TFrmAnexos.h"
+#include "reports/janelas/TFrmRREO07.h"
+#include "reports/janelas/TFrmRelMapaLeisDecretos.h"
+#include "reports/janelas/TFrmRelRepasses.h"
 #include "ui/ModaisRoteirizados.h"
 #include "ui/ajuda/AjudaF1.h"
 #include "ui/ajuda/JanelaGuia.h"
@@ -66,6 +77,27 @@ Pagina LePagina(const QString& arquivo) {
     return pagina;
 }
 
+// The window of that object name, over the module's databases, as its
+// button or the annex window creates it.
+std::unique_ptr<QWidget> CriaJanela(const QString& nome, ModuloTeste& modulo, TfrmAppException& tratador,
+                                    const ServicosRelatorio& servicos) {
+    TDM& dm = *modulo.dm;
+    if (nome == "FrmMunic") return std::make_unique<TFrmMunic>(dm, modulo.dialogos);
+    if (nome == "FrmEntidade") return std::make_unique<TFrmEntidade>(dm, modulo.dialogos);
+    if (nome == "FrmCargos") return std::make_unique<TFrmCargos>(dm);
+    if (nome == "FrmRelaciona") return std::make_unique<TFrmRelaciona>(dm);
+    if (nome == "FrmReceitaFundeb") return std::make_unique<TFrmReceitaFundeb>(dm);
+    if (nome == "FrmCadLic") return std::make_unique<TFrmCadLic>(dm, tratador);
+    if (nome == "FrmAnexos") return std::make_unique<TFrmAnexos>(servicos);
+    if (nome == "FrmRelMapaLeisDecretos") return std::make_unique<TFrmRelMapaLeisDecretos>(servicos, relatorio::EscolhaEntidade{});
+    if (nome == "FrmRelRepasses") return std::make_unique<TFrmRelRepasses>(servicos, relatorio::EscolhaEntidade{});
+    if (nome == "FrmRREO07") return std::make_unique<TFrmRREO07>(servicos);
+    relatorio::Documento documento;
+    documento.pagina = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+    documento.paginas.resize(1);
+    return std::make_unique<PreviaRelatorio>(std::move(documento), 100, QStringLiteral("Teste"), modulo.dialogos);
+}
+
 }  // namespace
 
 class AjudaTest : public QObject {
@@ -115,6 +147,43 @@ private slots:
         auto* lista = anexos->findChild<QListWidget*>(QStringLiteral("CheckAnexos"));
         QTest::keyClick(lista, Qt::Key_F1);
         VerificaSecao(&principal, QStringLiteral("relatorios.md#a-janela-anexos"), QStringLiteral("A janela Anexos"));
+    }
+
+    // One window pointed at another's section passes the checks of the
+    // guide's links: each window against the heading written for it.
+    void f1InEveryWindowOpensItsOwnSection_data() {
+        QTest::addColumn<QString>("janela");
+        QTest::addColumn<QString>("endereco");
+        QTest::addColumn<QString>("titulo");
+        const char* const tabela[][3] = {
+            {"FrmMunic", "cadastros.md#código-do-município", "Código do município"},
+            {"FrmEntidade", "cadastros.md#entidades", "Entidades"},
+            {"FrmCargos", "cadastros.md#cargos", "Cargos"},
+            {"FrmRelaciona", "cadastros.md#cargos-por-entidade-e-período", "Cargos por entidade e período"},
+            {"FrmReceitaFundeb", "cadastros.md#receitas-do-fundeb", "Receitas do FUNDEB"},
+            {"FrmCadLic", "cadastros.md#licitações", "Licitações"},
+            {"FrmAnexos", "relatorios.md#a-janela-anexos", "A janela Anexos"},
+            {"FrmRelMapaLeisDecretos", "relatorios.md#o-mapa-das-leis-e-decretos", "O mapa das leis e decretos"},
+            {"FrmRelRepasses", "relatorios.md#as-transferências-às-entidades", "As transferências às entidades"},
+            {"FrmRREO07", "relatorios.md#os-restos-a-pagar-por-poder-e-órgão", "Os restos a pagar por poder e órgão"},
+            {"PreviaRelatorio", "relatorios.md#visualizar-imprimir-e-salvar", "Visualizar, imprimir e salvar"},
+        };
+        for (const auto& [janela, endereco, titulo] : tabela)
+            QTest::newRow(janela) << QString::fromLatin1(janela) << QString::fromUtf8(endereco) << QString::fromUtf8(titulo);
+    }
+
+    void f1InEveryWindowOpensItsOwnSection() {
+        QFETCH(QString, janela);
+        QFETCH(QString, endereco);
+        QFETCH(QString, titulo);
+        ModuloTeste modulo;
+        TfrmAppException tratador(modulo.dialogos, modulo.acoes);
+        ConsultasErroBanco consultas;
+        const std::unique_ptr<QWidget> aberta =
+            CriaJanela(janela, modulo, tratador, {*modulo.dm, modulo.dialogos, modulo.acoes, consultas});
+        QCOMPARE(aberta->objectName(), janela);
+        QTest::keyClick(aberta.get(), Qt::Key_F1);
+        VerificaSecao(aberta.get(), endereco, titulo);
     }
 
     void ajudaOpensTheTableOfContents() {

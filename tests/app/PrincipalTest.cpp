@@ -5,6 +5,7 @@
 #include "app/AcoesPrograma.h"
 #include "app/AplicacaoQarpa.h"
 #include "app/ImportaHistorico.h"
+#include "ui/ModaisRoteirizados.h"
 #include "ui/TfrmAguardeVista.h"
 #include "common/Excecoes.h"
 #include "data/dataset/PacoteXml.h"
@@ -30,6 +31,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QCloseEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <QTimer>
 #include <QToolBox>
 #include <QToolButton>
@@ -319,6 +322,40 @@ private slots:
         QCOMPARE(janela.findChild<QWidget*>(QStringLiteral("PnlBanner"))->height(), 84);
     }
 
+    // Every Tab stop of the main window is a visible button, and a menu
+    // button shows its focus when the register it opened has closed.
+    void keyboardFocusIsAlwaysSeen() {
+        ModuloTeste modulo;
+        TFrmPrincipalPA8& janela = modulo.inicia();
+        janela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        auto* barra = janela.findChild<QToolBox*>();
+        barra->setCurrentIndex(1);
+        QWidget* inicio = barra->findChildren<QAbstractButton*>(QStringLiteral("qt_toolbox_toolboxbutton")).constFirst();
+        inicio->setFocus();
+        QStringList paradas;
+        for (int i = 0; i < 12; ++i) {
+            QWidget* foco = QApplication::focusWidget();
+            QVERIFY(foco);
+            paradas << foco->objectName();
+            QVERIFY2(qobject_cast<QAbstractButton*>(foco) && foco->isVisible(),
+                     qPrintable(QStringLiteral("%1 %2").arg(foco->metaObject()->className(), paradas.join(' '))));
+            QTest::keyClick(foco, Qt::Key_Tab);
+        }
+        QVERIFY2(paradas.contains(QStringLiteral("btnmun")) && paradas.contains(QStringLiteral("SpeedButton1")),
+                 qPrintable(paradas.join(' ')));
+
+        auto* botao = janela.findChild<QToolButton*>(QStringLiteral("btnmun"));
+        inicio->setFocus();
+        const QImage semFoco = botao->grab().toImage();
+        ModaisRoteirizados modais;
+        modais.proximo([](QDialog& municipio) { municipio.reject(); });
+        QTest::mouseClick(botao, Qt::LeftButton);
+        QCOMPARE(modais.abertas, QStringList{QStringLiteral("FrmMunic")});
+        QTRY_COMPARE(QApplication::focusWidget(), botao);
+        QVERIFY(botao->grab().toImage() != semFoco);
+    }
+
     void captionNamesTheProgramFilesDate() {
         ModuloTeste modulo;
         QCOMPARE(modulo.janela(modulo.raiz.filePath("QARPA81.EXE")).windowTitle(), QString());
@@ -352,6 +389,23 @@ private slots:
         modulo.dialogos.proximaResposta(true);
         Clica(janela, "SpeedButton1");
         QCOMPARE(modulo.acoes.finalizacoes, 1);
+        const Pergunta pergunta{QString::fromUtf8("Atenção"), QString::fromUtf8("Deseja Finalizar o Módulo QAR/PA?")};
+        QCOMPARE(modulo.dialogos.perguntas, (std::vector<Pergunta>{pergunta, pergunta}));
+    }
+
+    // The window manager's close (Alt+F4, the title bar) asks as the close
+    // button does; the program's own close asks nothing.
+    void altF4AsksBeforeQuitting() {
+        ModuloTeste modulo;
+        TFrmPrincipalPA8& janela = modulo.inicia();
+        for (const bool sim : {false, true}) {
+            modulo.dialogos.proximaResposta(sim);
+            QCloseEvent fecha;
+            QSpontaneKeyEvent::setSpontaneous(&fecha);  // as the window manager sends it
+            qApp->notify(&janela, &fecha);
+            QCOMPARE(fecha.isAccepted(), sim);
+            QCOMPARE(modulo.acoes.finalizacoes, sim ? 1 : 0);
+        }
         const Pergunta pergunta{QString::fromUtf8("Atenção"), QString::fromUtf8("Deseja Finalizar o Módulo QAR/PA?")};
         QCOMPARE(modulo.dialogos.perguntas, (std::vector<Pergunta>{pergunta, pergunta}));
     }

@@ -112,8 +112,9 @@ private slots:
             const char* invalido; // nullptr: the field takes any text
             const char* erro;
         } janelas[] = {
-            {"TFrmEntidade", "1166", "1166", "NULL", "11a6", "'11a6' não é um número inteiro válido"},
-            {"TFrmMunic", "1166", "1166", "NULL", "18a", "'18a' não é um número inteiro válido"},
+            // The integer fields refuse a letter as it is typed: nothing to refuse at the confirm.
+            {"TFrmEntidade", "1166", "1166", "NULL", nullptr, nullptr},
+            {"TFrmMunic", "1166", "1166", "NULL", nullptr, nullptr},
             {"TFrmCargos", "15032010", "2010-03-15", "NULL", "31022016", "'31/02/2016' não é uma data válida"},
             // An erased court number is not written: the stored one stays.
             {"TFrmCadLic", "2016.000099", "2016.000099", "", nullptr, nullptr},

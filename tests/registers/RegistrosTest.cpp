@@ -85,8 +85,10 @@ private slots:
         QCOMPARE(Cadastro::botoes(janela, "BtnAlterar"), Edicao);
         QVERIFY(grade->isEnabled());
         QVERIFY(!DigitaNaGrade(*grade, 0, 1, QStringLiteral("x")));  // only the court code is typed
-        QTest::keyClick(&janela, Qt::Key_Escape);  // Sair is disabled: Esc does nothing
+        QTest::keyClick(&janela, Qt::Key_Escape);  // while editing Esc cancels the edit; it never closes
         QVERIFY(janela.isVisible());
+        QCOMPARE(Cadastro::botoes(janela, "BtnAlterar"), Navegacao);
+        Clica(janela, "BtnAlterar");
 
         // Typed values and a picked type are gone after a cancel, from the grid and the database.
         QVERIFY(DigitaNaGrade(*grade, 0, 2, QStringLiteral("4321")));
@@ -195,6 +197,7 @@ private slots:
         QCOMPARE(lookup.CdsLocEmpresa.texto(QStringLiteral("EMPRESA")), QStringLiteral("2"));
     }
 
+    // A letter never reaches the integer cell: the editor refuses it as it is typed.
     void codigoNaoInteiroEConfirmarSemMudancas() {
         Cadastro c;
         TFrmEntidade janela(*c.modulo.dm, c.modulo.dialogos);
@@ -202,9 +205,10 @@ private slots:
         auto* grade = Componente<GradeDados>(janela, "dbgrid1");
         Clica(janela, "BtnAlterar");
         QVERIFY(DigitaNaGrade(*grade, 0, 2, QStringLiteral("12a")));
-        QTRY_COMPARE(c.modulo.dialogos.caixas.size(), 1u);
-        QVERIFY(c.modulo.dialogos.caixas[0].texto.endsWith(QString::fromUtf8("'12a' não é um número inteiro válido")));
-        QCOMPARE(grade->model()->index(0, 2).data().toString(), QStringLiteral("1101"));
+        QCOMPARE(grade->model()->index(0, 2).data().toString(), QStringLiteral("12"));
+        QVERIFY(c.modulo.dialogos.caixas.empty());
+        Clica(janela, "btncancel");
+        Clica(janela, "BtnAlterar");
         Clica(janela, "btnok");  // nothing changed: an empty transaction, and success
         QCOMPARE(c.modulo.dialogos.textos().last(), QString::fromUtf8("Registro(s) alterado(s) com sucesso!!!"));
         QCOMPARE(c.modulo.consulta(SqlEntidades), QStringLiteral("1:1101:1 2:1102:2 3:1103:7"));

@@ -109,8 +109,8 @@ void TFrmReceitaFundebTest::confirmaGravaTodasOuNenhuma() {
     QCOMPARE(CodTce(t, 603), QStringLiteral("9722010401"));
 }
 
-// Alter, the picker (opened with the focus on its list, Down, Enter) and
-// the confirm, all from the keyboard.
+// Alter, the picker (opened with the focus on its list, on the row's own
+// code; Up, Up, Enter) and the confirm, all from the keyboard.
 void TFrmReceitaFundebTest::soPeloTeclado() {
     JanelasTeste t;
     TFrmReceitaFundeb janela(*t.dm);
@@ -121,14 +121,18 @@ void TFrmReceitaFundebTest::soPeloTeclado() {
     QVERIFY(grade->hasFocus());
     QCOMPARE(grade->currentIndex().row(), 0);
     bool focoNaLista = false;
+    QString codigoAoAbrir;
     RespondeModal<TFrmLocReceitaFundeb>([&](TFrmLocReceitaFundeb& picker) {
         auto* lista = Componente<QTableView>(&picker, "dbgrid1");
         focoNaLista = picker.focusWidget() == lista;
-        QTest::keyClick(lista, Qt::Key_Down);  // 9721010100, analytic
+        codigoAoAbrir = picker.CdsRec.texto(QStringLiteral("CODRE"));
+        QTest::keyClick(lista, Qt::Key_Up);
+        QTest::keyClick(lista, Qt::Key_Up);  // 9721010100, analytic
         QTest::keyClick(lista, Qt::Key_Return);
     });
     QTest::keyClick(grade, Qt::Key_F2);
     QVERIFY(focoNaLista);
+    QCOMPARE(codigoAoAbrir, QStringLiteral("9721010201"));
     janela.activateWindow();  // back from the picker
     QVERIFY(QTest::qWaitForWindowActive(&janela));
     QTest::keyClick(grade, Qt::Key_C, Qt::AltModifier);

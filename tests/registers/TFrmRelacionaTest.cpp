@@ -116,6 +116,8 @@ void TFrmRelacionaTest::inclusaoChecaNaOrdem() {
         {"LOA", "1' OR '1' = '1", "01/01/2016", "01/01/2016", "Entidade não Cadastrada!"},
         {"LOA", "2", "", "01/01/2016", "Selecione a Data Inicial!"},
         {"LOA", "2", "01/01/2016", "", "Selecione a Data Final!"},
+        {"LOA", "2", "31/02/2016", "01/03/2016", "A Data Inicial \"31/02/2016\" não é uma data válida!"},
+        {"LOA", "2", "01/01/2016", "31/02/2016", "A Data Final \"31/02/2016\" não é uma data válida!"},
         {"LOA", "2", "02/01/2016", "01/01/2016", "A Data Final não pode ser menor que a Data Inicial!"},
     };
     for (const auto& recusa : recusas) {

@@ -94,7 +94,8 @@ private slots:
         QCOMPARE(g.nomes(), (QStringList{"Zeca", "Caio", "Ana"}));
     }
 
-    void inteiroRecusaTextoComAMensagemDoDataset() {
+    // The letters never reach the integer cell: its editor refuses them as they are typed.
+    void inteiroRecusaLetrasAoDigitar() {
         DialogosRoteirizados dialogos;
         AcoesGravadas acoes;
         TfrmAppException tratador(dialogos, acoes);
@@ -102,13 +103,10 @@ private slots:
         Grade g;
         g.grade->setEdicao(true);
         QVERIFY(DigitaNaGrade(*g.grade, 1, 0, QStringLiteral("abc")));
-        QTRY_COMPARE(dialogos.caixas.size(), 1u);
-        QVERIFY2(dialogos.caixas[0].texto.endsWith(QString::fromUtf8("'abc' não é um número inteiro válido")),
-                 qPrintable(dialogos.caixas[0].texto));
+        QCoreApplication::processEvents();
+        QVERIFY(dialogos.caixas.empty());
         QCOMPARE(g.dataset.texto(QStringLiteral("CODIGO")), QStringLiteral("1"));
         QCOMPARE(g.grade->model()->index(1, 0).data().toString(), QStringLiteral("1"));
-        QTest::keyClick(g.grade, Qt::Key_Down);
-        QCOMPARE(g.dataset.alteracoesPendentes(), 0);
         static_cast<AplicacaoQarpa*>(qApp)->Liga_AppException(nullptr);
     }
 

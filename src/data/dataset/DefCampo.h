@@ -29,6 +29,7 @@ struct DefCampo {
     int tamanho = 0;  // characters for text kinds (0: unbounded); digits for decimals
     bool obrigatorio = false;
     int escala = 0;   // digits after the decimal point, decimal fields only
+    int bytes = 0;    // integer fields: the column's size (2, 4 or 8); 0 when no column gave it
 };
 
 inline bool EhTipoTexto(TipoCampo tipo)

@@ -1,8 +1,10 @@
 #pragma once
-// Printing a laid-out report: always on the report's own paper and
-// orientation, whatever the printer was set to (a landscape report printed
-// "portrait" would lose its right-hand columns), and never cut: a printer
-// that cannot take that page is refused with a message.
+// Printing a laid-out report on the report's own paper, in the orientation
+// chosen in the print dialog, and never cut: a page turned from the
+// report's orientation is scaled down to fit (a landscape report printed
+// "portrait" keeps its right-hand columns), and so is a page whose content
+// would reach into the printer's unprintable margins. A printer that cannot
+// take that paper is refused with a message.
 #include "reports/motor/Documento.h"
 
 #include <QString>

@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #ifdef __GLIBC__
@@ -85,12 +86,13 @@ void PreviaRelatorio::montaBarra()
     acao("acaoImprimir", QString::fromUtf8("&Imprimir…"), QKeySequence::Print, &PreviaRelatorio::imprime);
     acao("acaoSalvarPdf", QString::fromUtf8("Salvar &PDF…"), QKeySequence(Qt::CTRL | Qt::Key_S),
          &PreviaRelatorio::escolheArquivoPdf);
-    salvarPlanilha_ = acao("acaoSalvarPlanilha", QString::fromUtf8("Salvar p&lanilha…"), QKeySequence(),
+    salvarPlanilha_ = acao("acaoSalvarPlanilha", QString::fromUtf8("Salvar p&lanilha…"),
+                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                            &PreviaRelatorio::escolheArquivoPlanilha);
     salvarPlanilha_->setVisible(false);
     barra->addSeparator();
 
-    acao("acaoReduzir", QStringLiteral("−"), QKeySequence::ZoomOut, [this] { vista_->defineZoom(vista_->zoom() / 1.25); });
+    acao("acaoReduzir", QStringLiteral("Reduzir"), QKeySequence::ZoomOut, [this] { vista_->defineZoom(vista_->zoom() / 1.25); });
     zoom_ = new QComboBox(barra);
     zoom_->setObjectName(QStringLiteral("CbZoom"));
     zoom_->setEditable(true);
@@ -101,7 +103,7 @@ void PreviaRelatorio::montaBarra()
     connect(zoom_, &QComboBox::textActivated, this, &PreviaRelatorio::zoomDigitado);
     connect(zoom_->lineEdit(), &QLineEdit::returnPressed, this, &PreviaRelatorio::zoomDigitado);
     barra->addWidget(zoom_);
-    acao("acaoAmpliar", QStringLiteral("+"), QKeySequence::ZoomIn, [this] { vista_->defineZoom(vista_->zoom() * 1.25); });
+    acao("acaoAmpliar", QStringLiteral("Ampliar"), QKeySequence::ZoomIn, [this] { vista_->defineZoom(vista_->zoom() * 1.25); });
     acao("acaoLarguraPagina", QString::fromUtf8("Largura da página"), QKeySequence(Qt::CTRL | Qt::Key_L),
          [this] { vista_->ajustaLargura(); });
     barra->addSeparator();
@@ -132,8 +134,15 @@ void PreviaRelatorio::montaBarra()
         {"acaoPrimeiraPagina", QStyle::SP_MediaSkipBackward}, {"acaoPaginaAnterior", QStyle::SP_MediaSeekBackward},
         {"acaoProximaPagina", QStyle::SP_MediaSeekForward}, {"acaoUltimaPagina", QStyle::SP_MediaSkipForward}};
     for (const auto& [nome, icone] : icones) findChild<QAction*>(QString::fromLatin1(nome))->setIcon(style()->standardIcon(icone));
-    findChild<QAction*>(QStringLiteral("acaoReduzir"))->setToolTip(QStringLiteral("Reduzir (Ctrl+-)"));
-    findChild<QAction*>(QStringLiteral("acaoAmpliar"))->setToolTip(QStringLiteral("Ampliar (Ctrl++)"));
+    findChild<QAction*>(QStringLiteral("acaoReduzir"))->setIconText(QStringLiteral("−"));
+    findChild<QAction*>(QStringLiteral("acaoAmpliar"))->setIconText(QStringLiteral("+"));
+    // Every tip names the action's key; the buttons are reached by Tab as
+    // any other control is.
+    for (QAction* acao : barra->actions())
+        if (!acao->shortcut().isEmpty())
+            acao->setToolTip(QString(acao->text()).remove(QLatin1Char('&')).remove(QString::fromUtf8("…")) + QStringLiteral(" (") +
+                             acao->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
+    for (QToolButton* botao : barra->findChildren<QToolButton*>()) botao->setFocusPolicy(Qt::TabFocus);
 }
 
 double PreviaRelatorio::zoom() const

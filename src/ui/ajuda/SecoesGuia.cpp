@@ -16,6 +16,9 @@ constexpr SecaoGuia Secoes[] = {
     {"FrmReceitaFundeb", "cadastros.md#receitas-do-fundeb"},
     {"FrmCadLic", "cadastros.md#licitações"},
     {"FrmAnexos", "relatorios.md#a-janela-anexos"},
+    {"FrmRelMapaLeisDecretos", "relatorios.md#o-mapa-das-leis-e-decretos"},
+    {"FrmRelRepasses", "relatorios.md#as-transferências-às-entidades"},
+    {"FrmRREO07", "relatorios.md#os-restos-a-pagar-por-poder-e-órgão"},
     {"PreviaRelatorio", "relatorios.md#visualizar-imprimir-e-salvar"},
 };
 

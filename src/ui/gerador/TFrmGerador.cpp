@@ -92,6 +92,7 @@ void TFrmGerador::montaTela() {
     Memoerro->setObjectName(QStringLiteral("Memoerro"));
     Memoerro->setReadOnly(true);
     Memoerro->viewport()->installEventFilter(this);
+    edtLocal->installEventFilter(this);
     Memoerro->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Memoerro, &QPlainTextEdit::customContextMenuRequested, this, &TFrmGerador::menuMemo);
     layout->addWidget(Memoerro, 2);
@@ -162,12 +163,20 @@ QWidget* TFrmGerador::montaEscolhas() {
     AceitaSoDigitos(*EdDeclara, LarguraDeclaracao);
     formulario->addRow(QString::fromUtf8("Código da Última Declaração"), EdDeclara);
 
+    // The folder is only chosen in the folder dialog: the field looks
+    // read-only, and Enter, F4 or a double click on it opens the dialog.
     edtLocal = new QLineEdit;
     edtLocal->setObjectName(QStringLiteral("edtLocal"));
     edtLocal->setReadOnly(true);
+    edtLocal->setPlaceholderText(QString::fromUtf8("Enter, F4 ou duplo clique para escolher a pasta"));
+    QPalette cinza = edtLocal->palette();
+    cinza.setColor(QPalette::Base, cinza.color(QPalette::Window));
+    edtLocal->setPalette(cinza);
     SB = new QToolButton;
     SB->setObjectName(QStringLiteral("SB"));
     SB->setText(QStringLiteral("..."));
+    SB->setShortcut(QKeySequence(Qt::ALT | Qt::Key_L));
+    SB->setToolTip(QString::fromUtf8("Escolher a pasta (Alt+L)"));
     connect(SB, &QToolButton::clicked, this, &TFrmGerador::sbClick);
     auto* local = new QHBoxLayout;
     local->addWidget(edtLocal, 1);
@@ -382,6 +391,12 @@ void TFrmGerador::AbreCadastroDaLinha(int linha) {
 }
 
 bool TFrmGerador::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == edtLocal && (evento->type() == QEvent::KeyPress || evento->type() == QEvent::MouseButtonDblClick)) {
+        const bool abre = evento->type() == QEvent::MouseButtonDblClick ||
+                          QList<int>{Qt::Key_Return, Qt::Key_Enter, Qt::Key_F4}.contains(static_cast<QKeyEvent*>(evento)->key());
+        if (abre) sbClick();
+        return abre;
+    }
     if (objeto == Memoerro->viewport() && evento->type() == QEvent::MouseButtonDblClick) {
         const QPoint ponto = static_cast<QMouseEvent*>(evento)->position().toPoint();
         AbreCadastroDaLinha(Memoerro->cursorForPosition(ponto).blockNumber());

@@ -114,6 +114,7 @@ private slots:
     void fecharDuranteAExecucaoPergunta_data();
     void fecharDuranteAExecucaoPergunta();
     void linhaDoMemoPedeOCadastro();
+    void localSoPelaEscolhaDaPasta();
 };
 
 void TFrmGeradorTest::componentesEListaDeEntidades() {
@@ -356,6 +357,34 @@ void TFrmGeradorTest::linhaDoMemoPedeOCadastro() {
     QCOMPARE(pedidos[0], (LigacaoCadastro{TipoCadastro::Entidades, 2, {}}));
     QCOMPARE(pedidos[1], (LigacaoCadastro{TipoCadastro::Cargos, 3, QStringLiteral("401")}));
     QVERIFY(!a.janela->cadastroDaLinha(int(linhas.size()) + 5));
+}
+
+// The folder field takes no typing and looks it; Enter, F4 and a double
+// click open the folder dialog, and the button has its key.
+void TFrmGeradorTest::localSoPelaEscolhaDaPasta() {
+    Ambiente a;
+    a.abre();
+    auto* local = a.componente<QLineEdit>("edtLocal");
+    QCOMPARE(local->palette().color(QPalette::Base), local->palette().color(QPalette::Window));
+    const QString pasta = a.saida + QDir::separator();
+    local->setFocus();
+    QTest::keyClicks(local, QStringLiteral("abc"));
+    QVERIFY(local->text().isEmpty());
+    QVERIFY(a.dialogos.inesperados.isEmpty());
+    const std::function<void()> gestos[] = {
+        [&] { QTest::keyClick(local, Qt::Key_Return); },
+        [&] { QTest::keyClick(local, Qt::Key_F4); },
+        [&] { QTest::mouseDClick(local, Qt::LeftButton); },
+    };
+    for (int i = 0; i < 3; ++i) {
+        local->clear();
+        a.dialogos.proximaPasta(a.saida);
+        gestos[i]();
+        QVERIFY2(local->text() == pasta, qPrintable(QString::number(i)));
+    }
+    QCOMPARE(a.componente<QToolButton>("SB")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_L));
+    QVERIFY(a.componente<QToolButton>("SB")->toolTip().contains(QStringLiteral("Alt+L")));
+    QVERIFY(a.dialogos.inesperados.isEmpty());
 }
 
 QTEST_MAIN(TFrmGeradorTest)

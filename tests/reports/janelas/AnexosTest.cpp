@@ -46,6 +46,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -141,7 +142,8 @@ private slots:
     void cancelaDuranteOCalculo();
     void previaDeMuitasPaginas();
     void salvarNaPreviaNuncaEstragaOArquivoAnterior();
-    void impressaoEmRetratoSaiNaPaginaDoRelatorio();
+    void impressaoEmRetratoCabeNaPaginaEForaDasMargensDaImpressora();
+    void barraDaPreviaPeloTecladoComAsTeclasNasDicas();
 };
 
 void AnexosTest::estadoInicial() {
@@ -649,21 +651,49 @@ void AnexosTest::salvarNaPreviaNuncaEstragaOArquivoAnterior() {
     QVERIFY(dialogos.inesperados.isEmpty());
 }
 
-void AnexosTest::impressaoEmRetratoSaiNaPaginaDoRelatorio() {
+namespace {
+
+// Each word of a PDF with its box in points, as pdftotext reads them.
+struct PalavraPdf {
+    QString texto;
+    QRectF caixa;
+};
+
+std::vector<PalavraPdf> PalavrasPdf(const QString& arquivo) {
+    QProcess leitor;
+    leitor.start("pdftotext", {"-bbox", arquivo, "-"});
+    leitor.waitForFinished();
+    const QRegularExpression palavra(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<PalavraPdf> palavras;
+    for (const auto& achada : palavra.globalMatch(QString::fromUtf8(leitor.readAllStandardOutput())))
+        palavras.push_back({achada.captured(5), QRectF(QPointF(achada.captured(1).toDouble(), achada.captured(2).toDouble()),
+                                                      QPointF(achada.captured(3).toDouble(), achada.captured(4).toDouble()))});
+    return palavras;
+}
+
+}  // namespace
+
+// "Retrato" chosen for a landscape report: the page is printed portrait,
+// scaled to hold every column; and no word reaches into the margins the
+// printer cannot print on.
+void AnexosTest::impressaoEmRetratoCabeNaPaginaEForaDasMargensDaImpressora() {
     Ambiente a;
     const RelatorioRREO07 relatorio = ExecutaRREO07(*a.dm, {"01.01.2016", "31.03.2016"});
     const relatorio::Documento documento = DocumentoRREO07(relatorio.legendas, relatorio.calculo.linhas);
+    const double margemMm = 15;
     QPrinter impressora(QPrinter::HighResolution);
     impressora.setOutputFormat(QPrinter::PdfFormat);
     impressora.setOutputFileName(a.raiz.filePath("impresso.pdf"));
-    impressora.setPageOrientation(QPageLayout::Portrait);
+    impressora.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
+                                         QPageLayout::Millimeter, QMarginsF(margemMm, margemMm, margemMm, margemMm)));
     QVERIFY(!ImprimeDocumento(impressora, documento));
 
     QProcess info;
     info.start("pdfinfo", {a.raiz.filePath("impresso.pdf")});
     QVERIFY(info.waitForFinished());
     const QString pagina = QString::fromUtf8(info.readAllStandardOutput());
-    QVERIFY2(pagina.contains(QRegularExpression("Page size:\\s+842 x 595 ")), qPrintable(pagina));
+    QVERIFY2(pagina.contains(QRegularExpression("Page size:\\s+595 x 842 ")), qPrintable(pagina));
     QProcess texto;
     texto.start("pdftotext", {"-layout", a.raiz.filePath("impresso.pdf"), "-"});
     QVERIFY(texto.waitForFinished());
@@ -674,6 +704,39 @@ void AnexosTest::impressaoEmRetratoSaiNaPaginaDoRelatorio() {
     QCOMPARE(lido.count(QStringLiteral("A Pagar")), 2);
     const QString totalIII = lido.split('\n').filter(QStringLiteral("TOTAL (III)")).value(0);
     QCOMPARE(totalIII.simplified().split(' ').size(), 4 + 10);
+
+    const double margem = margemMm * 72 / 25.4;
+    const QRectF imprimivel(margem, margem, 595 - 2 * margem, 842 - 2 * margem);
+    const std::vector<PalavraPdf> palavras = PalavrasPdf(a.raiz.filePath("impresso.pdf"));
+    QVERIFY(palavras.size() > 50);
+    for (const PalavraPdf& palavra : palavras)
+        QVERIFY2(imprimivel.adjusted(-0.5, -0.5, 0.5, 0.5).contains(palavra.caixa), qPrintable(palavra.texto));
+}
+
+// Tab goes from the pages through every button of the bar, and each tip
+// names the key of its action.
+void AnexosTest::barraDaPreviaPeloTecladoComAsTeclasNasDicas() {
+    DialogosRoteirizados dialogos;
+    PreviaRelatorio previa(DocumentoLongo(), ZoomPreviaRREO07, QStringLiteral("Longo"), dialogos);
+    previa.defineSalvarPlanilha([](const QString&) {});
+    previa.resize(1366, 768);  // maximised on a small screen: the whole bar in view
+    previa.show();
+    previa.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&previa));
+    const std::pair<const char*, const char*> dicas[] = {
+        {"acaoImprimir", "Imprimir (Ctrl+P)"}, {"acaoSalvarPdf", "Salvar PDF (Ctrl+S)"},
+        {"acaoSalvarPlanilha", "Salvar planilha (Ctrl+Shift+S)"}};
+    for (const auto& [acao, dica] : dicas) QCOMPARE(previa.findChild<QAction*>(acao)->toolTip(), QString::fromUtf8(dica));
+
+    QSet<QString> alcancados;
+    previa.vista().setFocus();
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (auto* botao = qobject_cast<QToolButton*>(QApplication::focusWidget()); botao && botao->defaultAction())
+            alcancados << botao->defaultAction()->objectName();
+    }
+    for (const char* acao : {"acaoImprimir", "acaoSalvarPdf", "acaoSalvarPlanilha", "acaoFechar", "acaoUltimaPagina"})
+        QVERIFY2(alcancados.contains(QString::fromLatin1(acao)), qPrintable(QStringList(alcancados.values()).join(' ')));
 }
 
 QTEST_MAIN(AnexosTest)

@@ -34,7 +34,10 @@ TipoCampo TipoDaColuna(fb::TipoColuna tipo)
 DefCampo CampoDaColuna(const fb::Coluna& coluna)
 {
     const bool texto = coluna.tipo == fb::TipoColuna::Texto || coluna.tipo == fb::TipoColuna::TextoFixo;
-    return DefCampo{coluna.nome, TipoDaColuna(coluna.tipo), texto ? coluna.tamanho : 0, !coluna.anulavel, coluna.escala};
+    DefCampo campo{coluna.nome, TipoDaColuna(coluna.tipo), texto ? coluna.tamanho : 0, !coluna.anulavel, coluna.escala};
+    if (coluna.tipo == fb::TipoColuna::Inteiro)
+        campo.bytes = coluna.tamanho;
+    return campo;
 }
 
 // Field names come from the database; quoting keeps any name a plain identifier.
