@@ -1,5 +1,6 @@
 #include "reports/planilha/Planilha.h"
 
+#include "common/Excecoes.h"
 #include "common/GravacaoArquivo.h"
 
 #include <QStringEncoder>
@@ -105,6 +106,7 @@ void GravaPlanilha(const Planilha& planilha, const QString& arquivo, const std::
     AcrescentaLinha(saida, QStringList{QStringLiteral("Tipo de linha")} + planilha.colunas);
     LinhaPlanilha linha;
     for (size_t indice = 0; indice < planilha.linhas; ++indice) {
+        if (cancelado && cancelado()) throw Abortado();
         planilha.preenche(indice, linha);
         AcrescentaTexto(saida, linha.tipo);
         for (const CelulaPlanilha& celula : linha.celulas) {
