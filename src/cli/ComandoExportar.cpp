@@ -5,6 +5,7 @@
 #include "cli/SessaoCli.h"
 #include "common/Excecoes.h"
 #include "data/BaseDados.h"
+#include "data/EntidadeCadastrada.h"
 #include "errors/TfrmAppException.h"
 #include "export/execucao/ExportacaoEvarda.h"
 
@@ -30,7 +31,7 @@ std::optional<int> EscolheEntidade(TDM& dm, const OpcoesExportar& opcoes, Parame
 
     parametros.entidadeInformada = !numeros.isEmpty();
     if (opcoes.entidade) {
-        if (*opcoes.entidade != 0 && !numeros.contains(*opcoes.entidade)) return std::nullopt;
+        if (*opcoes.entidade != 0 && !EntidadeCadastrada(dm, *opcoes.entidade)) return std::nullopt;
         return *opcoes.entidade;
     }
     return numeros.size() == 1 ? numeros.first() : 0;
@@ -86,10 +87,7 @@ int Exportar(const OpcoesExportar& opcoes) {
         parametros.dataGeracao = opcoes.data;
         parametros.design = opcoes.design;
         const std::optional<int> entidade = EscolheEntidade(dm, opcoes, parametros);
-        if (!entidade) {
-            ImprimeErro(QString::fromUtf8("qarpa-cli: entidade %1 não cadastrada").arg(*opcoes.entidade));
-            return SaidaUsoIncorreto;
-        }
+        if (!entidade) return RecusaEntidadeNaoCadastrada(*opcoes.entidade);
         parametros.entidade = *entidade;
 
         ExportacaoEvarda run(dm, saida);

@@ -1,29 +1,17 @@
 #include "cli/ComandoPrechecar.h"
 
+#include "cli/Imprime.h"
 #include "cli/SaidaPrograma.h"
 #include "cli/SessaoCli.h"
 #include "common/Excecoes.h"
 #include "config/AmbienteConfig.h"
+#include "data/EntidadeCadastrada.h"
 #include "export/execucao/PreChecagensAno.h"
 
 #include <QRegularExpression>
-#include <cstdio>
 
 namespace qarpa::cli {
 namespace {
-
-bool Entidade(TDM& dm, int numero)
-{
-    DatasetCliente& entidades = dm.CdsAux;
-    entidades.Close();
-    entidades.CommandText = QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE EMPRESA = ?");
-    entidades.Params = {QString::number(numero)};
-    entidades.Open();
-    const bool existe = !entidades.vazio();
-    entidades.Close();
-    entidades.Params.clear();
-    return existe;
-}
 
 QString Plural(qsizetype n, const char* singular, const char* plural)
 {
@@ -90,11 +78,7 @@ int Prechecar(const OpcoesPrechecar& opcoes)
     try {
         dm.Conexao.Open();
         const int entidade = opcoes.entidade.value_or(0);
-        if (entidade != 0 && !Entidade(dm, entidade)) {
-            std::fprintf(stderr, "%s\n",
-                         QString::fromUtf8("qarpa-cli: entidade %1 não cadastrada").arg(entidade).toUtf8().constData());
-            return SaidaUsoIncorreto;
-        }
+        if (entidade != 0 && !EntidadeCadastrada(dm, entidade)) return RecusaEntidadeNaoCadastrada(entidade);
         const std::vector<ProblemaPreChecagem> problemas = PreChecagensDoAno(dm);
         if (sessao.saida.finalizacaoPedida()) return SaidaFalha;
 

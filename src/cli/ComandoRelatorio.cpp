@@ -37,7 +37,9 @@ int GravaRelatorio(const ContextoRelatorio& contexto, const FormasRelatorio& for
             relatorio::GravaPlanilha(planilha, arquivo, recebido);
             Imprime(QString::fromUtf8("Planilha gravada em %1 (%2 linha(s)).").arg(caminho).arg(planilha.linhas));
         } else {
-            const relatorio::Documento documento = formas.documento();
+            const relatorio::Documento documento = formas.documento([&recebido](int) {
+                if (recebido()) throw Abortado();
+            });
             relatorio::GravaPdf(documento, arquivo, formas.titulo, recebido);
             Imprime(QString::fromUtf8("Relatório gravado em %1 (%2 página(s)).").arg(caminho).arg(documento.paginas.size()));
         }

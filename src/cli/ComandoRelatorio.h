@@ -3,6 +3,7 @@
 // a spreadsheet. Each annex is an entry of a table.
 #include "cli/OpcoesRelatorio.h"
 #include "reports/calculo/PeriodoRelatorio.h"
+#include "reports/motor/Documento.h"
 
 #include <functional>
 
@@ -10,7 +11,6 @@ namespace qarpa {
 class TDM;
 }
 namespace qarpa::relatorio {
-struct Documento;
 struct Planilha;
 }
 
@@ -49,9 +49,10 @@ const AnexoCli* AnexoDaLinhaDeComando(const QString& nome);
 int Relatorio(const OpcoesRelatorio& opcoes, SinaisTermino& sinais);
 
 // A computed report in the two forms --saida may ask for; only the one asked
-// for is built.
+// for is built. The layout tells each page it adds, so that a signal stops it
+// within a page.
 struct FormasRelatorio {
-    std::function<relatorio::Documento()> documento;
+    std::function<relatorio::Documento(const relatorio::AndamentoPaginas& andamento)> documento;
     std::function<relatorio::Planilha()> planilha;
     QString titulo;  // of the PDF
 };

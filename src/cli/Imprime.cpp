@@ -1,5 +1,6 @@
 #include "cli/Imprime.h"
 
+#include "cli/SaidaPrograma.h"
 #include "common/TextoParaUsuario.h"
 
 #include <cstdio>
@@ -19,5 +20,10 @@ void ImprimeEm(std::FILE* destino, const QString& texto) {
 void Imprime(const QString& texto) { ImprimeEm(stdout, texto); }
 
 void ImprimeErro(const QString& texto) { ImprimeEm(stderr, texto); }
+
+int RecusaEntidadeNaoCadastrada(int numero) {
+    ImprimeErro(QString::fromUtf8("qarpa-cli: entidade %1 não cadastrada").arg(numero));
+    return SaidaUsoIncorreto;
+}
 
 }  // namespace qarpa::cli

@@ -8,5 +8,8 @@ namespace qarpa::cli {
 void Imprime(const QString& texto);
 // The same on standard error.
 void ImprimeErro(const QString& texto);
+// Refuses an entity number that TABEMPRESA does not hold, as every command
+// does: the reason on standard error, and the exit status of bad usage.
+int RecusaEntidadeNaoCadastrada(int numero);
 
 }  // namespace qarpa::cli

@@ -23,7 +23,7 @@ relatorio::EscolhaEntidade Escolha(const OpcoesRelatorio& opcoes)
 template <typename Relatorio>
 int Gera(ContextoRelatorio& contexto,
          Relatorio (*calcula)(TDM&, const QString&, const QString&, const relatorio::EscolhaEntidade&),
-         relatorio::Documento (*documenta)(const Relatorio&),
+         relatorio::Documento (*documenta)(const Relatorio&, const relatorio::AndamentoPaginas&),
          relatorio::Planilha (*tabula)(const Relatorio&, const PeriodoRelatorio&), const QString& titulo)
 {
     const PeriodoRelatorio& periodo = contexto.periodo;
@@ -32,12 +32,13 @@ int Gera(ContextoRelatorio& contexto,
             const InterrupcaoPorSinal interrupcao(contexto.sinais, contexto.dm.Conexao.anexo());
             return calcula(contexto.dm, periodo.DT1, periodo.DT2, Escolha(contexto.opcoes));
         }();
-        return GravaRelatorio(contexto, {[&] { return documenta(relatorio); },
+        return GravaRelatorio(contexto, {[&](const relatorio::AndamentoPaginas& andamento) {
+                                             return documenta(relatorio, andamento);
+                                         },
                                          [&] { return tabula(relatorio, periodo); }, titulo});
     } catch (const relatorio::EntidadeNaoCadastrada& recusa) {
         // Refused as "exportar" refuses it: a wrong option, before any work.
-        ImprimeErro(QString::fromUtf8("qarpa-cli: entidade %1 não cadastrada").arg(recusa.numero()));
-        return SaidaUsoIncorreto;
+        return RecusaEntidadeNaoCadastrada(recusa.numero());
     } catch (const relatorio::RelatorioRecusado& recusa) {
         contexto.dm.dialogos().mensagem(recusa.caixa());
         return SaidaPreChecagem;
@@ -48,13 +49,13 @@ int Gera(ContextoRelatorio& contexto,
 
 int GeraLeis(ContextoRelatorio& contexto)
 {
-    return Gera(contexto, &relatorio::CalculaMapaLeisDecretos, &relatorio::DocumentoMapaLeisDecretos,
+    return Gera(contexto, &relatorio::CalculaMapaLeisDecretos, &relatorio::DocumentoMapaLeisDecretosPorPagina,
                 &relatorio::PlanilhaMapaLeisDecretos, relatorio::TituloMapa);
 }
 
 int GeraRepasses(ContextoRelatorio& contexto)
 {
-    return Gera(contexto, &relatorio::CalculaRepasses, &relatorio::DocumentoRepasses,
+    return Gera(contexto, &relatorio::CalculaRepasses, &relatorio::DocumentoRepassesPorPagina,
                 &relatorio::PlanilhaRepasses, relatorio::TituloRepasses);
 }
 

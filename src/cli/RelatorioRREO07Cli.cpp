@@ -40,7 +40,9 @@ int GeraRREO07(ContextoRelatorio& contexto) {
     if (const QString aviso = AvisoForaDoRelatorio(relatorio.calculo.fora); !aviso.isEmpty())
         Imprime(QString::fromUtf8("Atenção: ") + aviso);
     return GravaRelatorio(contexto,
-                          {[&relatorio] { return DocumentoRREO07(relatorio.legendas, relatorio.calculo.linhas); },
+                          {[&relatorio](const relatorio::AndamentoPaginas& andamento) {
+                               return DocumentoRREO07(relatorio.legendas, relatorio.calculo.linhas, andamento);
+                           },
                            [&] { return qarpa::relatorio::PlanilhaRREO07(relatorio, contexto.periodo); },
                            QString::fromUtf8("RREO - Anexo VII - Demonstrativo dos Restos a Pagar por Poder e Órgão")});
 }

@@ -43,6 +43,11 @@ using namespace qarpa::teste;
 namespace {
 
 const QString SqlHistoricosPadrao = QStringLiteral("SELECT COUNT(*) FROM DESHIS WHERE HISTO >= 11000");
+// How many standard codes there are and from which to which: a text of fixed
+// size however many rows a fault left behind, so the check fails instead of
+// the statement.
+const QString SqlHistoricosQueFicaram = QStringLiteral(
+    "SELECT COUNT(*) || ': ' || COALESCE(MIN(HISTO), 0) || ' a ' || COALESCE(MAX(HISTO), 0) FROM DESHIS WHERE HISTO >= 11000");
 
 int LinhasDoArquivo(const QString& arquivo) {
     Dataset pacote;
@@ -175,8 +180,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(Erro, ImportaHistorico(*modulo.dm, modulo.dialogos));
         QVERIFY(!frmAguardeVista);
         QVERIFY(!modulo.dm->Transacao);
-        QCOMPARE(modulo.consulta(QStringLiteral("SELECT CAST(LIST(HISTO) AS VARCHAR(100)) FROM DESHIS WHERE HISTO >= 11000")),
-                 QStringLiteral("11500"));
+        QCOMPARE(modulo.consulta(SqlHistoricosQueFicaram), QStringLiteral("1: 11500 a 11500"));
     }
 
     // A long import shows how far it got; its cancel button, or a termination
@@ -218,8 +222,7 @@ private slots:
         QVERIFY(progresso > 0 && progresso < 1000);
         QVERIFY2(ateTerminar >= 0 && ateTerminar < 1000, QByteArray::number(ateTerminar));
         QVERIFY(!frmAguardeVista);
-        QCOMPARE(modulo.consulta(QStringLiteral("SELECT CAST(LIST(HISTO) AS VARCHAR(100)) FROM DESHIS WHERE HISTO >= 11000")),
-                 QStringLiteral("11500"));
+        QCOMPARE(modulo.consulta(SqlHistoricosQueFicaram), QStringLiteral("1: 11500 a 11500"));
         QCOMPARE(modulo.dialogos.textos(),
                  QStringList{QString::fromUtf8("Importação dos históricos padrão cancelada: a tabela DESHIS ficou como "
                                                "estava. A importação será feita na próxima abertura do módulo.")});

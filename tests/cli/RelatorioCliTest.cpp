@@ -191,6 +191,7 @@ TEST(RelatorioCliUso, BadUsage) {
         {{"relatorio", "--anexo", "rreo08", "--de", "01", "--ate", "02", "--saida", "x.pdf"}, "anexo inválido: rreo08"},
         {{"relatorio", "--anexo", "rreo07", "--de", "13", "--ate", "02", "--saida", "x.pdf"}, "mês inválido em --de: 13"},
         {{"relatorio", "--anexo", "rreo07", "--de", "1", "--ate", "02", "--saida", "x.pdf"}, "mês inválido em --de: 1"},
+        {{"relatorio", "--anexo", "rreo07", "--de", "01", "--ate", "13", "--saida", "x.pdf"}, "mês inválido em --ate: 13"},
         {{"relatorio", "--anexo", "rreo07", "--de", "01", "--ate", "02"}, "falta a opção --saida"},
         {{"relatorio", "--anexo", "rreo07", "--de", "01", "--ate", "02", "--saida", "x.pdf", "--entidade", "1;"},
          "entidade inválida"},

@@ -178,6 +178,29 @@ TEST(Motor, SavingAsPdfReplacesNoSpecialFileAndStopsWhenCancelled) {
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::System), QStringList({"atalho.pdf", "fila"}));
 }
 
+// A cancel (a termination signal on the command line) is answered within a
+// page of a long report, while it is laid out and while it is drawn; the
+// cancelled save leaves nothing behind.
+TEST(Motor, ALongReportStopsWithinAPageOfACancel) {
+    const Registros registros(std::vector<std::pair<QString, QString>>(27 * 20, {"a", "1"}));
+    int paginasMontadas = 0;
+    EXPECT_THROW(MontaDocumento(Simples(), registros,
+                                [&](int paginas) {
+                                    paginasMontadas = paginas;
+                                    if (paginas == 3) throw Abortado();
+                                }),
+                 Abortado);
+    EXPECT_EQ(paginasMontadas, 3);
+
+    const Documento documento = MontaDocumento(Simples(), registros);
+    ASSERT_EQ(documento.paginas.size(), 20u);
+    QTemporaryDir pasta;
+    int perguntas = 0;
+    EXPECT_THROW(GravaPdf(documento, pasta.filePath("longo.pdf"), "T", [&] { return ++perguntas == 3; }), Abortado);
+    EXPECT_EQ(perguntas, 3);
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
 TEST(Motor, EveryPageTheReportContinuesFromIsClosedByItsRule) {
     Layout layout = Simples();
     Item regra;

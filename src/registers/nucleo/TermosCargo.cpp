@@ -1,6 +1,7 @@
 #include "registers/nucleo/TermosCargo.h"
 
 #include "data/BaseDados.h"
+#include "data/EntidadeCadastrada.h"
 #include "data/firebird/Comando.h"
 
 #include <QStringList>
@@ -51,16 +52,7 @@ QString SqlTermos() {
 bool EntidadeCadastrada(TDM& dm, const QString& empresa) {
     bool inteiro = false;
     const int numero = empresa.trimmed().toInt(&inteiro);
-    if (!inteiro) return false;
-    DatasetCliente& consulta = dm.CdsAux;
-    consulta.Close();
-    consulta.CommandText = QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = ?");
-    consulta.Params = {QString::number(numero)};
-    consulta.Open();
-    const bool achou = !consulta.vazio();
-    consulta.Close();
-    consulta.Params.clear();
-    return achou;
+    return inteiro && EntidadeCadastrada(dm, numero);
 }
 
 void IncluiTermo(TDM& dm, const Termo& termo) {

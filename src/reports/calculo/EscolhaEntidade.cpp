@@ -1,9 +1,7 @@
 #include "reports/calculo/EscolhaEntidade.h"
 
 #include "common/ConverteInteiro.h"
-#include "data/BaseDados.h"
-#include "data/firebird/Comando.h"
-#include "data/firebird/Transacao.h"
+#include "data/EntidadeCadastrada.h"
 
 namespace qarpa::relatorio {
 
@@ -12,15 +10,6 @@ EntidadeNaoCadastrada::EntidadeNaoCadastrada(int numero)
                          Icone::Aviso}),
       numero_(numero)
 {
-}
-
-bool EntidadeCadastrada(TDM& dm, int numero)
-{
-    dm.Conexao.Open();
-    fb::Transacao leitura(dm.Conexao.anexo(), fb::ModoTransacao::Leitura);
-    fb::Comando consulta(leitura, QStringLiteral("SELECT 1 FROM TABEMPRESA WHERE EMPRESA = ?"));
-    consulta.executa({QString::number(numero)});
-    return consulta.proxima();
 }
 
 std::optional<int> EntidadeEscolhida(TDM& dm, const EscolhaEntidade& escolha)

@@ -30,9 +30,6 @@ private:
     int numero_;
 };
 
-// Whether TABEMPRESA holds the entity of that number.
-bool EntidadeCadastrada(TDM& dm, int numero);
-
 // The chosen entity's number; nothing for the consolidated body. The number
 // text is read only when one entity is chosen. Throws RelatorioRecusado
 // ("Empresa deve ser informada!") when it is empty, ErroConversao when it is

@@ -2,7 +2,6 @@
 
 #include "common/Excecoes.h"
 #include "data/BaseDados.h"
-#include "errors/TfrmAppException.h"
 #include "reports/calculo/RelatorioRecusado.h"
 #include "reports/janelas/PainelAndamento.h"
 #include "reports/janelas/PreviaRelatorio.h"
@@ -14,8 +13,7 @@ namespace qarpa {
 
 JanelaRelatorioEntidade::JanelaRelatorioEntidade(ServicosRelatorio servicos, relatorio::EscolhaEntidade escolha,
                                                  const Descricao& descricao, QWidget* parent)
-    : JanelaRelatorio(parent),
-      servicos_(servicos),
+    : JanelaRelatorio(servicos, parent),
       escolha_(std::move(escolha)),
       preparo_(descricao.preparo),
       titulo_(descricao.titulo),
@@ -38,23 +36,6 @@ JanelaRelatorioEntidade::JanelaRelatorioEntidade(ServicosRelatorio servicos, rel
     defineAndamento(andamento_);
 }
 
-// The run happens once, inside the show: showing returns when the preview
-// closes. What the run leaves uncaught goes to the application-wide handler
-// here, so that no error unwinds through the toolkit's event dispatch.
-void JanelaRelatorioEntidade::showEvent(QShowEvent* evento)
-{
-    JanelaRelatorio::showEvent(evento);
-    if (executado_) return;
-    executado_ = true;
-    try {
-        Executa();
-    } catch (const Abortado&) {
-        // The refusal has told the user already.
-    } catch (const std::exception& erro) {
-        TfrmAppException(servicos_.dialogos, servicos_.acoes).AppException(erro);
-    }
-}
-
 void JanelaRelatorioEntidade::Executa()
 {
     Etapas etapas;
@@ -66,7 +47,7 @@ void JanelaRelatorioEntidade::Executa()
     }
     if (!andamento_->calcula(servicos_.dm.opcoesHost(), etapas.leitura)) return;
     std::optional<relatorio::Documento> documento = andamento_->monta(etapas.montagem);
-    if (!documento) return;
+    if (!documento || cancelado()) return;
     MostraPrevia(std::move(*documento), ZoomLarguraPagina, titulo_, servicos_.dialogos, this, etapas.planilha);
 }
 

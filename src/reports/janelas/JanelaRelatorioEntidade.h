@@ -3,9 +3,9 @@
 // report: shown by the annex window, they work the report out for DT1, DT2
 // and the entity choice of that window, its statements off the window's
 // thread with their progress and a cancel, and open the preview fitted to
-// the page width. A refusal (one entity chosen without a number) shows its
-// box and ends in the silent abort; database errors pass on to the
-// application-wide handler.
+// the page width. A refusal (one entity chosen without a number, or a number
+// that names no entity) shows its box and ends in the silent abort; database
+// errors pass on to the application-wide handler.
 #include "reports/calculo/Andamento.h"
 #include "reports/calculo/EscolhaEntidade.h"
 #include "reports/calculo/PeriodoRelatorio.h"
@@ -71,21 +71,17 @@ public:
     JanelaRelatorioEntidade(ServicosRelatorio servicos, relatorio::EscolhaEntidade escolha,
                             const Descricao& descricao, QWidget* parent = nullptr);
 
+protected:
     // The whole run up to the closed preview; a cancel ends it without a
     // preview. A refusal shows its box and throws Abortado; database errors
     // are thrown as they come.
-    void Executa();
-
-protected:
-    void showEvent(QShowEvent* evento) override;
+    void Executa() override;
 
 private:
-    ServicosRelatorio servicos_;
     relatorio::EscolhaEntidade escolha_;
     Preparo preparo_;
     QString titulo_;
     PainelAndamento* andamento_;
-    bool executado_ = false;
 };
 
 }  // namespace qarpa

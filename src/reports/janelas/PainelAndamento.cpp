@@ -65,9 +65,9 @@ void PainelAndamento::mostra(const QString& etapa, int feitas, int total)
 
 bool PainelAndamento::calcula(const fb::OpcoesConexao& opcoes, const CalculoSegundoPlano::Tarefa& tarefa)
 {
+    if (cancelado_) return false;
     const CursorOcupado cursor;
     const Ocupa ocupa(ocupado_, BtnCancelar);
-    cancelado_ = false;
     LblEtapa->setText(QString::fromUtf8("Consultando o banco de dados…"));
     progresso->setRange(0, 0);
     return calculo_.executa(opcoes, tarefa, [this](const CalculoSegundoPlano::Estado& estado) {
@@ -77,9 +77,9 @@ bool PainelAndamento::calcula(const fb::OpcoesConexao& opcoes, const CalculoSegu
 
 std::optional<relatorio::Documento> PainelAndamento::monta(const Montagem& montagem)
 {
+    if (cancelado_) return std::nullopt;
     const CursorOcupado cursor;
     const Ocupa ocupa(ocupado_, BtnCancelar);
-    cancelado_ = false;
     // The bar keeps the computation's end; the label counts the pages.
     LblEtapa->setText(QString::fromUtf8("Montando as páginas…"));
     QCoreApplication::processEvents();
@@ -94,10 +94,11 @@ std::optional<relatorio::Documento> PainelAndamento::monta(const Montagem& monta
     }
 }
 
+// Also between two stages: the next one then does not start.
 void PainelAndamento::cancela()
 {
-    if (!ocupado_) return;
     cancelado_ = true;
+    if (!ocupado_) return;
     LblEtapa->setText(QString::fromUtf8("Cancelando…"));
     calculo_.cancela();
 }

@@ -22,9 +22,10 @@ class PainelAndamento : public QWidget {
 public:
     explicit PainelAndamento(QWidget* parent = nullptr);
 
-    // The statements on an attachment of their own; false when cancelled.
+    // The statements on an attachment of their own; false when cancelled,
+    // now or before.
     bool calcula(const fb::OpcoesConexao& opcoes, const CalculoSegundoPlano::Tarefa& tarefa);
-    // The layout; nothing when cancelled.
+    // The layout; nothing when cancelled, now or before.
     using Montagem = std::function<relatorio::Documento(const relatorio::AndamentoPaginas& andamento)>;
     std::optional<relatorio::Documento> monta(const Montagem& montagem);
 

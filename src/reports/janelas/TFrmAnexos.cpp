@@ -7,6 +7,7 @@
 #include "ui/ExecutaModal.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -54,7 +55,7 @@ TFrmAnexos::TFrmAnexos(ServicosRelatorio servicos, QWidget* parent) : QWidget(pa
     // The selection, not the current item: taking the focus makes the first
     // item current without selecting it, and must check nothing.
     connect(CheckAnexos, &QListWidget::itemClicked, this, &TFrmAnexos::CheckAnexosClick);
-    connect(CheckAnexos, &QListWidget::itemChanged, this, &TFrmAnexos::CheckAnexosClick);
+    connect(CheckAnexos, &QListWidget::itemChanged, this, &TFrmAnexos::marcaMudou);
     connect(CheckAnexos, &QListWidget::itemSelectionChanged, this, &TFrmAnexos::CheckAnexosClick);
 
     BtnImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
@@ -156,6 +157,14 @@ void TFrmAnexos::fecha() {
         close();
 }
 
+void TFrmAnexos::marcaMudou(QListWidgetItem* item) {
+    if (item->checkState() == Qt::Checked && !item->isSelected()) {
+        CheckAnexos->setCurrentItem(item);
+        return;
+    }
+    CheckAnexosClick();
+}
+
 void TFrmAnexos::CheckAnexosClick() {
     const int selecionado = this->selecionado();
     {
@@ -188,6 +197,26 @@ void TFrmAnexos::LocEmpresaClick() {
         NomeEmpresa->setText(lookup.CdsLocEmpresa.texto(QStringLiteral("NOME")));
     }
     if (EdtEmpresa->isEnabled()) EdtEmpresa->setFocus();
+}
+
+void TFrmAnexos::cancelaEFecha() {
+    if (!imprimindo_) {
+        fecha();
+        return;
+    }
+    fechaAoTerminar_ = true;
+    if (relatorio_) relatorio_->cancela();
+}
+
+// The window never goes from under its own print: the print is cancelled
+// and the window closes once it has returned.
+void TFrmAnexos::closeEvent(QCloseEvent* evento) {
+    if (!imprimindo_) {
+        QWidget::closeEvent(evento);
+        return;
+    }
+    evento->ignore();
+    cancelaEFecha();
 }
 
 // Esc that no control of the window took closes it.
@@ -231,12 +260,15 @@ void TFrmAnexos::BtnImprimirClick() {
         ~Libera() {
             janela.imprimindo_ = false;
             janela.BtnImprimir->setEnabled(true);
+            // Queued: the window is freed from the event loop, never under its print.
+            if (janela.fechaAoTerminar_) QMetaObject::invokeMethod(&janela, &TFrmAnexos::fecha, Qt::QueuedConnection);
         }
     } libera{*this};
     const std::unique_ptr<JanelaRelatorio> janela = anexo.fabrica(*this, servicos_);
+    relatorio_ = janela.get();
     janela->DT1 = periodo.DT1;
     janela->DT2 = periodo.DT2;
-    janela->show();
+    janela->Mostra();
 }
 
 }  // namespace qarpa

@@ -38,7 +38,7 @@ QLineEdit* CampoData(const char* nome, QWidget* pai) {
 }  // namespace
 
 TFrmRREO07::TFrmRREO07(ServicosRelatorio servicos, QWidget* parent)
-    : JanelaRelatorio(parent), servicos_(servicos) {
+    : JanelaRelatorio(servicos, parent) {
     setObjectName(QStringLiteral("FrmRREO07"));
     setWindowTitle(QStringLiteral("RREO - Anexo VII"));
     setFixedSize(976, 426);
@@ -86,15 +86,7 @@ TFrmRREO07::~TFrmRREO07() {
     if (FrmRREO07 == this) FrmRREO07 = nullptr;
 }
 
-// The run happens once, inside the show: showing returns when the preview closes.
-void TFrmRREO07::showEvent(QShowEvent* evento) {
-    JanelaRelatorio::showEvent(evento);
-    if (executado_) return;
-    executado_ = true;
-    Executa();
-}
-
-bool TFrmRREO07::Executa() {
+void TFrmRREO07::Executa() {
     const PeriodoRelatorio periodo{DT1, DT2};
     PnlPeriodo->setText(QString::fromUtf8("Período de Referência"));
     DtIni->setText(DataComBarras(DT1));
@@ -108,10 +100,10 @@ bool TFrmRREO07::Executa() {
         andamento(QString::fromUtf8("Conferindo os restos a pagar"), 0, 1);
         recusa = ValidaRREO07(conexao);
     });
-    if (!validado) return false;
+    if (!validado) return;
     if (recusa) {
         servicos_.dialogos.mensagem({QString::fromUtf8("Atenção"), *recusa, Icone::Aviso, Dono::Aplicacao});
-        return false;
+        return;
     }
 
     RelatorioRREO07 relatorio;
@@ -127,23 +119,23 @@ bool TFrmRREO07::Executa() {
                           feitos, total);
             });
         });
-        if (!calculado) return false;
+        if (!calculado) return;
         documento = andamento_->monta([&relatorio](const relatorio::AndamentoPaginas& andamento) {
             return DocumentoRREO07(relatorio.legendas, relatorio.calculo.linhas, andamento);
         });
-        if (!documento) return false;
+        if (!documento) return;
     } catch (const std::exception& erro) {
         Trata_ErroGravacao(MensagemDoErro(erro), servicos_.dialogos, servicos_.consultas, servicos_.acoes);
-        return false;
+        return;
     }
 
     if (const QString aviso = AvisoForaDoRelatorio(relatorio.calculo.fora); !aviso.isEmpty())
         servicos_.dialogos.mensagem({QString::fromUtf8("Atenção"), aviso, Icone::Aviso, Dono::Aplicacao});
+    if (cancelado()) return;
     MostraPrevia(std::move(*documento), ZoomPreviaRREO07, TituloRelatorio, servicos_.dialogos, this,
                  [&relatorio, periodo](const QString& arquivo) {
                      relatorio::GravaPlanilha(relatorio::PlanilhaRREO07(relatorio, periodo), arquivo);
                  });
-    return true;
 }
 
 }  // namespace qarpa

@@ -19,15 +19,11 @@ public:
     explicit TFrmRREO07(ServicosRelatorio servicos, QWidget* parent = nullptr);
     ~TFrmRREO07() override;
 
-    // The whole run; false when it stopped before the preview.
-    bool Executa();
-
 protected:
-    void showEvent(QShowEvent* evento) override;
+    // The whole run, up to the closed preview.
+    void Executa() override;
 
 private:
-    ServicosRelatorio servicos_;
-    bool executado_ = false;
     QLabel* PnlPeriodo;
     QLineEdit* DtIni;
     QLineEdit* DtFim;

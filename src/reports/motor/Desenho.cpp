@@ -1,5 +1,6 @@
 #include "reports/motor/Desenho.h"
 
+#include "common/Excecoes.h"
 #include "common/GravacaoArquivo.h"
 #include "reports/motor/Fontes.h"
 
@@ -73,9 +74,11 @@ void DesenhaPagina(QPainter& pintor, const Documento& documento, int indice) {
     pintor.restore();
 }
 
-void DesenhaDocumento(QPagedPaintDevice& dispositivo, const Documento& documento) {
+void DesenhaDocumento(QPagedPaintDevice& dispositivo, const Documento& documento,
+                      const std::function<bool()>& cancelado) {
     QPainter pintor(&dispositivo);
     for (size_t i = 0; i < documento.paginas.size(); ++i) {
+        if (cancelado && cancelado()) throw Abortado();
         if (i > 0) dispositivo.newPage();
         DesenhaPagina(pintor, documento, int(i));
     }
@@ -92,7 +95,7 @@ void GravaPdf(const Documento& documento, const QString& arquivo, const QString&
         pdf.setResolution(1200);
         pdf.setPageLayout(documento.pagina);
         pdf.setPageMargins(QMarginsF(), QPageLayout::Millimeter);
-        DesenhaDocumento(pdf, documento);
+        DesenhaDocumento(pdf, documento, cancelado);
     }
     gravacao.conclui(cancelado);
 }

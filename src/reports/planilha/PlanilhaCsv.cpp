@@ -1,5 +1,6 @@
 #include "reports/planilha/PlanilhaCsv.h"
 
+#include "common/Excecoes.h"
 #include "common/GravacaoArquivo.h"
 
 #include <QStringEncoder>
@@ -88,6 +89,7 @@ void GravaCsv(const Planilha& planilha, const QString& arquivo, const std::funct
     AcrescentaLinha(saida, titulos);
     LinhaPlanilha linha;
     for (size_t indice = 0; indice < planilha.linhas; ++indice) {
+        if (cancelado && cancelado()) throw Abortado();
         planilha.preenche(indice, linha);
         AcrescentaTexto(saida, linha.tipo);
         for (const CelulaPlanilha& celula : linha.celulas) {

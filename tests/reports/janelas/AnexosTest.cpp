@@ -39,9 +39,11 @@
 #include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QScrollBar>
+#include <QStyle>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -86,6 +88,13 @@ struct Ambiente {
         QListWidget* lista = componente<QListWidget>("CheckAnexos");
         QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(indice)).center());
     }
+    // On the check box at the item's left, not on its text.
+    void clicaMarca(int indice) {
+        QListWidget* lista = componente<QListWidget>("CheckAnexos");
+        const QRect item = lista->visualItemRect(lista->item(indice));
+        const int indicador = lista->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, lista);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, QPoint(item.left() + 3 + indicador / 2, item.center().y()));
+    }
     QList<Qt::CheckState> marcas() {
         QListWidget* lista = componente<QListWidget>("CheckAnexos");
         QList<Qt::CheckState> estados;
@@ -120,6 +129,26 @@ struct Ambiente {
     std::unique_ptr<TFrmAnexos> janela;
 };
 
+// Payables still to pay that take the engine a long while: a cancel must interrupt it.
+void CalculaApagarLento(const QString& banco) {
+    ExecutaSqlTeste(banco, "SET TERM ^;\n"
+                           "ALTER PROCEDURE CALCULA_APAGAR (DATA DATE) RETURNS (PKEMP INTEGER, APAGAR NUMERIC(18,2)) AS\n"
+                           "DECLARE N BIGINT;\n"
+                           "BEGIN\n"
+                           "  SELECT COUNT(*) FROM RDB$FIELDS A, RDB$FIELDS B, RDB$FIELDS C, RDB$FIELDS D INTO :N;\n"
+                           "  PKEMP = 0; APAGAR = N; SUSPEND;\n"
+                           "END^\n"
+                           "SET TERM ;^\n"
+                           "COMMIT;");
+}
+
+// The report window under way, whichever it is.
+JanelaRelatorio* RelatorioAberto() {
+    for (QWidget* janela : QApplication::topLevelWidgets())
+        if (auto* relatorio = qobject_cast<JanelaRelatorio*>(janela)) return relatorio;
+    return nullptr;
+}
+
 }  // namespace
 
 class AnexosTest : public QObject {
@@ -140,10 +169,13 @@ private slots:
     void btnAnexosAbreJanelasFilhas();
     void focoNaListaNaoMarcaNadaEAListaNaoPula();
     void cancelaDuranteOCalculo();
+    void fechaOuCancelaEmCadaEtapa_data();
+    void fechaOuCancelaEmCadaEtapa();
     void previaDeMuitasPaginas();
     void salvarNaPreviaNuncaEstragaOArquivoAnterior();
     void impressaoEmRetratoCabeNaPaginaEForaDasMargensDaImpressora();
     void barraDaPreviaPeloTecladoComAsTeclasNasDicas();
+    void impressaoDeUmIntervaloDePaginas();
 };
 
 void AnexosTest::estadoInicial() {
@@ -196,6 +228,13 @@ void AnexosTest::marcaEGrupoDeEntidadeSeguemOItem() {
     QListWidget* lista = a.componente<QListWidget>("CheckAnexos");
     lista->item(2)->setCheckState(Qt::Unchecked);
     QCOMPARE(lista->item(2)->checkState(), Qt::Checked);
+
+    // A click on an item's check box selects and checks it, as one on its text does.
+    a.clicaMarca(0);
+    QCOMPARE(a.marcas(), (QList<Qt::CheckState>{Qt::Checked, Qt::Unchecked, Qt::Unchecked}));
+    QVERIFY(a.componente<QGroupBox>("RgEntidade")->isVisible());
+    a.clicaMarca(0);
+    QCOMPARE(a.marcas(), (QList<Qt::CheckState>{Qt::Checked, Qt::Unchecked, Qt::Unchecked}));
 }
 
 void AnexosTest::numeroDaEntidadeSoAceitaDigitos() {
@@ -403,13 +442,29 @@ void AnexosTest::entidadeSemNumeroOuErroDoBancoAntesDaPrevia() {
     for (const CaixaMensagem& caixa : a.dialogos.caixas)
         QCOMPARE(caixa, (CaixaMensagem{QString::fromUtf8("Atenção"), "Empresa deve ser informada!", Icone::Nenhum}));
 
+    // A number that names no entity is refused when the report is asked for,
+    // not printed as an empty report; typing it looks no name up.
+    a.clicaItem(0);
+    QTest::keyClicks(a.componente<QLineEdit>("EdtEmpresa"), "99");
+    for (int item : {0, 1}) {
+        a.clicaItem(item);
+        QVERIFY(!a.imprime());
+    }
+    QCOMPARE(a.dialogos.caixas.size(), size_t(4));
+    for (size_t caixa : {2, 3})
+        QCOMPARE(a.dialogos.caixas[caixa],
+                 (CaixaMensagem{QString::fromUtf8("Atenção"), QString::fromUtf8("Entidade 99 não cadastrada!"), Icone::Aviso}));
+    QVERIFY(a.componente<QLabel>("NomeEmpresa")->text().isEmpty());
+
     // A database error reaches the application-wide handler; the annex window stays usable.
     a.dm->Conexao.Close();
     ExecutaSqlTeste(a.bancos.host, "DROP VIEW VIEWVAPAG; COMMIT;");
+    a.clicaItem(0);
     QTest::mouseClick(a.componente<QRadioButton>("RgEntidade0"), Qt::LeftButton);
+    a.clicaItem(1);
     QVERIFY(!a.imprime());
-    QCOMPARE(a.dialogos.caixas.size(), size_t(3));
-    QVERIFY(a.dialogos.caixas[2].texto.contains(QString::fromUtf8("A Tabela \"VIEWVAPAG\" não foi encontrada")));
+    QCOMPARE(a.dialogos.caixas.size(), size_t(5));
+    QVERIFY(a.dialogos.caixas[4].texto.contains(QString::fromUtf8("A Tabela \"VIEWVAPAG\" não foi encontrada")));
     QVERIFY(a.componente<QPushButton>("BtnImprimir")->isEnabled());
 }
 
@@ -465,16 +520,7 @@ void AnexosTest::focoNaListaNaoMarcaNadaEAListaNaoPula() {
 
 void AnexosTest::cancelaDuranteOCalculo() {
     Ambiente a;
-    // Payables still to pay that take the engine a long while: the cancel must interrupt it.
-    ExecutaSqlTeste(a.bancos.host, "SET TERM ^;\n"
-                                   "ALTER PROCEDURE CALCULA_APAGAR (DATA DATE) RETURNS (PKEMP INTEGER, APAGAR NUMERIC(18,2)) AS\n"
-                                   "DECLARE N BIGINT;\n"
-                                   "BEGIN\n"
-                                   "  SELECT COUNT(*) FROM RDB$FIELDS A, RDB$FIELDS B, RDB$FIELDS C, RDB$FIELDS D INTO :N;\n"
-                                   "  PKEMP = 0; APAGAR = N; SUSPEND;\n"
-                                   "END^\n"
-                                   "SET TERM ;^\n"
-                                   "COMMIT;");
+    CalculaApagarLento(a.bancos.host);
     a.clicaItem(2);
     int batidas = 0;
     QTimer relogio;
@@ -509,6 +555,103 @@ void AnexosTest::cancelaDuranteOCalculo() {
     QVERIFY(!FrmRREO07);
     QVERIFY(a.componente<QPushButton>("BtnImprimir")->isEnabled());
     QCOMPARE(QDir(a.raiz.path()).entryList({"*.pdf"}, QDir::Files), QStringList());
+}
+
+// A report window runs its report only once it is on screen and modal.
+// Closing the annex window (as the main window does when the program ends),
+// Esc or "Cancelar" at each stage of the run stop it: the statements
+// interrupted, the layout left, the preview closed; no preview opens
+// afterwards, no window outlives the one that owns it, and a closed annex
+// window goes once its report has.
+void AnexosTest::fechaOuCancelaEmCadaEtapa_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("etapa");
+    QTest::addColumn<QString>("acao");
+    // The map's statements are quick on the fixture; annex 7's are made slow.
+    const std::pair<int, const char*> relatorios[] = {{2, "anexo7"}, {0, "mapa"}};
+    for (const auto& [item, nome] : relatorios)
+        for (const char* etapa : {"calculo", "montagem", "previa"})
+            for (const char* acao : {"fecha", "esc", "cancelar"}) {
+                if ((item == 0 && QLatin1String(etapa) == "calculo") ||
+                    (QLatin1String(etapa) == "previa" && QLatin1String(acao) == "cancelar"))
+                    continue;
+                QTest::addRow("%s %s %s", nome, etapa, acao) << item << QString::fromLatin1(etapa) << QString::fromLatin1(acao);
+            }
+}
+
+void AnexosTest::fechaOuCancelaEmCadaEtapa() {
+    QFETCH(int, item);
+    QFETCH(QString, etapa);
+    QFETCH(QString, acao);
+    Ambiente a;
+    if (etapa == "calculo") CalculaApagarLento(a.bancos.host);
+    TFrmPrincipalPA8 principal(*a.dm, a.dialogos, a.acoes, QString());
+    principal.defineFabricaAnexos([&a] { return new TFrmAnexos({*a.dm, a.dialogos, a.acoes, a.consultas}); });
+    principal.findChild<QToolButton*>("btnAnexos")->click();
+    QMdiSubWindow* moldura = principal.areaMdi()->subWindowList().front();
+    QPointer<QWidget> anexos = moldura->widget();
+    anexos->findChild<QListWidget*>("CheckAnexos")->setCurrentRow(item);
+
+    bool agiu = false, visivelNoCalculo = false, previaDepois = false;
+    size_t caixasAntes = 0;
+    QElapsedTimer desdeAAcao;
+    const auto age = [&](QWidget* alvo) {
+        agiu = true;
+        caixasAntes = a.dialogos.caixas.size();
+        desdeAAcao.start();
+        if (acao == "fecha")
+            moldura->close();
+        else if (acao == "esc")
+            QTest::keyClick(alvo, Qt::Key_Escape);
+        else
+            QTest::mouseClick(alvo->findChild<QPushButton*>("BtnCancelar"), Qt::LeftButton);
+    };
+    // Every pass of the event loop, so that the layout's passes are seen too.
+    QTimer vigia;
+    vigia.setInterval(0);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto* previa = qobject_cast<PreviaRelatorio*>(QApplication::activeModalWidget());
+        if (agiu) {
+            // What stays open past a second is closed here so that the test ends.
+            if (previa && previa->isVisible() && (etapa != "previa" || desdeAAcao.elapsed() > 1000)) {
+                previaDepois = true;
+                previa->reject();
+            }
+            return;
+        }
+        if (etapa == "previa") {
+            if (previa && previa->isVisible()) age(previa);
+            return;
+        }
+        JanelaRelatorio* relatorio = RelatorioAberto();
+        if (!relatorio) return;
+        const QString texto = relatorio->findChild<QLabel*>("LblEtapa")->text();
+        const bool naEtapa = etapa == "calculo" ? texto.contains(QStringLiteral("somando"))
+                                                : texto.startsWith(QString::fromUtf8("Montando as páginas"));
+        if (!naEtapa) return;
+        visivelNoCalculo = relatorio->isVisible() && QApplication::activeModalWidget() == relatorio;
+        age(relatorio);
+    });
+    vigia.start();
+    anexos->findChild<QPushButton*>("BtnImprimir")->click();
+    const qint64 ateTerminar = desdeAAcao.elapsed();
+    vigia.stop();
+
+    QVERIFY(agiu);
+    QVERIFY2(ateTerminar < 1000, qPrintable(QString::number(ateTerminar)));
+    QVERIFY(!previaDepois);
+    if (etapa != "previa") QVERIFY(visivelNoCalculo);
+    QCOMPARE(a.dialogos.caixas.size(), caixasAntes);
+    QVERIFY(!RelatorioAberto());
+    QVERIFY(!QApplication::overrideCursor());
+    if (acao == "fecha") {
+        QTRY_VERIFY(!anexos);
+        QVERIFY(principal.areaMdi()->subWindowList().isEmpty());
+    } else {
+        QVERIFY(anexos);
+        QVERIFY(anexos->findChild<QPushButton*>("BtnImprimir")->isEnabled());
+        QCOMPARE(principal.areaMdi()->subWindowList().size(), 1);
+    }
 }
 
 namespace {
@@ -737,6 +880,35 @@ void AnexosTest::barraDaPreviaPeloTecladoComAsTeclasNasDicas() {
     }
     for (const char* acao : {"acaoImprimir", "acaoSalvarPdf", "acaoSalvarPlanilha", "acaoFechar", "acaoUltimaPagina"})
         QVERIFY2(alcancados.contains(QString::fromLatin1(acao)), qPrintable(QStringList(alcancados.values()).join(' ')));
+}
+
+// Pages 2 to 2 of 3 print that page alone.
+void AnexosTest::impressaoDeUmIntervaloDePaginas() {
+    relatorio::Documento documento;
+    documento.pagina = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
+    for (int pagina = 1; pagina <= 3; ++pagina) {
+        relatorio::ItemDesenhado item;
+        item.texto = QStringLiteral("CONTEUDO DA PAGINA %1").arg(pagina);
+        item.mm = QRectF(20, 20, 150, 10);
+        documento.paginas.push_back({{item}});
+    }
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath("intervalo.pdf");
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setOutputFileName(pdf);
+    impressora.setPrintRange(QPrinter::PageRange);
+    impressora.setFromTo(2, 2);
+    QVERIFY(!ImprimeDocumento(impressora, documento));
+
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    QVERIFY(info.waitForFinished());
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
+    QProcess texto;
+    texto.start("pdftotext", {pdf, "-"});
+    QVERIFY(texto.waitForFinished());
+    QCOMPARE(QString::fromUtf8(texto.readAllStandardOutput()).simplified(), QStringLiteral("CONTEUDO DA PAGINA 2"));
 }
 
 QTEST_MAIN(AnexosTest)

@@ -552,6 +552,23 @@ TEST(Planilha, AWorkbookThatDoesNotHoldWhatWasWrittenIsRefused) {
     }
 }
 
+// A cancel (a termination signal on the command line) is answered within a
+// row of a long table; the cancelled file leaves nothing behind.
+TEST(Planilha, ALongTableStopsWithinARowOfACancel) {
+    QTemporaryDir pasta;
+    size_t preenchidas = 0;
+    const Planilha planilha{QStringLiteral("T"), {{"T"}}, {{QStringLiteral("A"), TipoColuna::Texto}}, 100000,
+                            [&preenchidas](size_t, LinhaPlanilha& linha) {
+                                ++preenchidas;
+                                linha.tipo = QStringLiteral("Linha");
+                            }};
+    int perguntas = 0;
+    EXPECT_THROW(GravaPlanilha(planilha, pasta.filePath("longa.csv"), [&perguntas] { return ++perguntas == 10; }),
+                 Abortado);
+    EXPECT_EQ(preenchidas, 9u);
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
 TEST(LeitorCsv, RefusesWhatIsNotCsv) {
     for (const char* texto : {"a\"b\r\n", "a\nb\r\n", "\"a\"b\r\n", "\"a\r\n", "a;b"}) {
         SCOPED_TRACE(texto);
