@@ -175,6 +175,11 @@ bool TDM::GravaAlteracoes(DatasetCliente& dataset) {
     return true;
 }
 
+QString TDM::FalhaGravacao(const QString& texto, const DatasetCliente& dataset) const {
+    const QString& motivo = dataset.MotivoRecusa();
+    return motivo.isEmpty() ? texto : texto + QLatin1Char('\n') + motivo;
+}
+
 void TDM::DescartaAlteracoes(DatasetCliente& dataset) {
     dataset.cancela();
     dataset.Close();

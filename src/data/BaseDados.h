@@ -61,6 +61,9 @@ public:
     // result is true; with errors it rolls back and every change stays
     // pending. An error raised on the way rolls back and goes on to the caller.
     bool GravaAlteracoes(DatasetCliente& dataset);
+    // A register window's message for a failed save: its own text, then the
+    // reason the database gave for the first row it refused.
+    QString FalhaGravacao(const QString& texto, const DatasetCliente& dataset) const;
     // The register windows' cancel: cancels the row being edited, closes and
     // reopens the dataset (which drops every pending change) and rolls back
     // the shared transaction when one is open.

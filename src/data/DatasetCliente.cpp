@@ -30,12 +30,14 @@ int DatasetCliente::ApplyUpdates() {
     if (fb::Transacao* aberta = transacaoAberta()) {
         ResultadoAplicacao resultado = provedor.ApplyUpdates(*aberta, TabelaAtualizacao);
         aplicadasNaTransacao_ = std::move(resultado.aplicadas);
+        motivoRecusa_ = resultado.motivo;
         return resultado.erros;
     }
     fb::Transacao propria(conexao_.anexo(), fb::ModoTransacao::Escrita);
     const ResultadoAplicacao resultado = provedor.ApplyUpdates(propria, TabelaAtualizacao);
     propria.commit();
     confirmaAlteracoes(resultado.aplicadas);
+    motivoRecusa_ = resultado.motivo;
     return resultado.erros;
 }
 

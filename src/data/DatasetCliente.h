@@ -32,6 +32,8 @@ public:
     // log stays whole until MergeChangeLog, which the caller runs after its
     // commit; after a rollback the next apply writes every change again.
     int ApplyUpdates();
+    // Why the first entry the last apply refused was refused; empty when none was.
+    const QString& MotivoRecusa() const { return motivoRecusa_; }
     // The entries of the last apply in the shared transaction leave the log.
     void MergeChangeLog();
 
@@ -39,6 +41,7 @@ private:
     fb::Transacao* transacaoAberta() const;
 
     std::vector<quint64> aplicadasNaTransacao_;
+    QString motivoRecusa_;
 
     ConexaoBanco& conexao_;
     std::optional<fb::Transacao>& compartilhada_;

@@ -187,7 +187,8 @@ void TFrmCargos::BtnOkClick() {
     const QString cpf = EdtCPF->text();
     const QString nome = EdtNome->text();
     if (!dm_.GravaAlteracoes(CdsCargos)) {
-        dm_.dialogos().mensagem({QStringLiteral("OK"), QStringLiteral("Erro ao gravar!!!"), Icone::Erro});
+        dm_.dialogos().mensagem(
+            {QStringLiteral("OK"), dm_.FalhaGravacao(QStringLiteral("Erro ao gravar!!!"), CdsCargos), Icone::Erro});
         return;
     }
     navega();
@@ -232,7 +233,8 @@ void TFrmCargos::BtnExcluirClick() {
         return;
     CdsCargos.exclui();
     if (!dm_.GravaAlteracoes(CdsCargos))
-        dm_.dialogos().mensagem({QStringLiteral("OK"), QStringLiteral("Erro ao Excluir!!!"), Icone::Erro});
+        dm_.dialogos().mensagem(
+            {QStringLiteral("OK"), dm_.FalhaGravacao(QStringLiteral("Erro ao Excluir!!!"), CdsCargos), Icone::Erro});
 }
 
 void TFrmCargos::btnrelacionaClick() {

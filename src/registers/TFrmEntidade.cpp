@@ -72,7 +72,8 @@ void TFrmEntidade::dbgrid1KeyDown(int tecla) {
 
 void TFrmEntidade::btnokClick() {
     if (!dm_.GravaAlteracoes(dm_.CdsEntidade)) {
-        dialogos_.mensagem({QStringLiteral("Erro"), QString::fromUtf8("Erro ao alterar o(s) registro(s)!!!"),
+        dialogos_.mensagem({QStringLiteral("Erro"),
+                            dm_.FalhaGravacao(QString::fromUtf8("Erro ao alterar o(s) registro(s)!!!"), dm_.CdsEntidade),
                             Icone::Erro, Dono::Aplicacao});
         return;
     }

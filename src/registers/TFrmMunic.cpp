@@ -57,7 +57,8 @@ void TFrmMunic::BtnAlteraClick() {
 void TFrmMunic::btnokClick() {
     if (!dm_.GravaAlteracoes(dm_.CdsCliente)) {
         dialogos_.mensagem(
-            {QStringLiteral("Erro"), QString::fromUtf8("Erro ao alterar o registro!!!"), Icone::Erro, Dono::Aplicacao});
+            {QStringLiteral("Erro"), dm_.FalhaGravacao(QString::fromUtf8("Erro ao alterar o registro!!!"), dm_.CdsCliente),
+             Icone::Erro, Dono::Aplicacao});
         return;
     }
     TravaTela(*this);

@@ -94,7 +94,8 @@ void TFrmReceitaFundeb::AbreReceitas() {
 void TFrmReceitaFundeb::btnokClick() {
     if (!dm_.GravaAlteracoes(CdsReceitaFundeb)) {
         dm_.dialogos().mensagem(
-            {QStringLiteral("Erro"), QStringLiteral("Erro ao alterar o(s) registro(s)!!!"), Icone::Erro});
+            {QStringLiteral("Erro"),
+             dm_.FalhaGravacao(QStringLiteral("Erro ao alterar o(s) registro(s)!!!"), CdsReceitaFundeb), Icone::Erro});
         return;
     }
     navega();

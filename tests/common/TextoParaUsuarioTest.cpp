@@ -53,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
              "conflito entre transações (deadlock)\n-o registro foi alterado ao mesmo tempo por outra transação\n-a "
              "outra transação é a de número 1234"},
         Caso{"lock time-out on wait transaction", "o tempo de espera pelo registro em uso por outra transação se esgotou"},
+        Caso{"Operation violates CHECK constraint CK_X on view or table CADCLI\n-At trigger 'CHECK_2'",
+             "a alteração viola a regra CK_X da tabela CADCLI\n-no gatilho 'CHECK_2'"},
         Caso{"violation of PRIMARY or UNIQUE KEY constraint \"PK_DESHIS\" on table \"DESHIS\"\n-Problematic key value "
              "is (\"HISTO\" = 1)",
              "violação da chave primária ou única \"PK_DESHIS\" da tabela \"DESHIS\"\n-valor da chave: (\"HISTO\" = "

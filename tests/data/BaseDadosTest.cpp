@@ -53,6 +53,18 @@ TEST_F(BaseDados, AppliesAnAppendedHistoryRowAndCountsARefusedOne) {
     EXPECT_EQ(dm->CdsAux.texto("PRODU"), QString::fromUtf8("Arrecadação"));
 }
 
+// A refused save says why, naming the field when a value does not fit it
+// (which neither the engine nor the conversion says).
+TEST_F(BaseDados, ARefusedSaveNamesTheFieldAndTheReason) {
+    dm->CdsEntidade.Open();
+    dm->CdsEntidade.edita();
+    dm->CdsEntidade.setValor("CODAUDESP", QString("1234567890123456"));
+    EXPECT_FALSE(dm->GravaAlteracoes(dm->CdsEntidade));
+    EXPECT_EQ(dm->FalhaGravacao("Erro ao alterar o(s) registro(s)!!!", dm->CdsEntidade),
+              QString::fromUtf8("Erro ao alterar o(s) registro(s)!!!\no campo CODAUDESP aceita números inteiros de "
+                                "-2147483648 a 2147483647 e recebeu \"1234567890123456\""));
+}
+
 TEST_F(BaseDados, UserAndPasswordComeFromTheSettingsAndNeverShowInErrors) {
     acrescentaIni({"Usuario_BD=AUDITOR", "Senha_BD=segredo-de-teste"});
     dm->CdsAux.CommandText = "SELECT CURRENT_USER AS U FROM RDB$DATABASE";

@@ -241,9 +241,13 @@ private slots:
         QVERIFY(DigitaNaGrade(*grade, 0, 2, QStringLiteral("5001")));
         QVERIFY(DigitaNaGrade(*grade, 1, 2, QStringLiteral("999")));
         Clica(janela, "btnok");
-        QCOMPARE(c.modulo.dialogos.caixas,
-                 (std::vector<CaixaMensagem>{{"Erro", QString::fromUtf8("Erro ao alterar o(s) registro(s)!!!"),
-                                              Icone::Erro, Dono::Aplicacao}}));
+        // The box names the rule the database gave for the refused row.
+        QCOMPARE(c.modulo.dialogos.caixas.size(), 1u);
+        QCOMPARE(c.modulo.dialogos.caixas[0].icone, Icone::Erro);
+        QVERIFY2(c.modulo.dialogos.caixas[0].texto.startsWith(
+                     QString::fromUtf8("Erro ao alterar o(s) registro(s)!!!\n"
+                                       "a alteração viola a regra CK_TESTE_CODAUDESP da tabela TABEMPRESA")),
+                 qPrintable(c.modulo.dialogos.caixas[0].texto));
         QCOMPARE(c.modulo.dm->ErrosGravacao, 1);
         QCOMPARE(Cadastro::botoes(janela, "BtnAlterar"), Edicao);
         QVERIFY(!c.transacaoAberta());
@@ -325,7 +329,8 @@ private slots:
         QTest::addColumn<QString>("mensagem");
         QTest::newRow("not an integer") << QStringLiteral("18a") << QString::fromUtf8("'18a' não é um número inteiro válido");
         QTest::newRow("refused by the database") << QStringLiteral("999")
-                                                 << QString::fromUtf8("Erro ao alterar o registro!!!");
+                                                 << QString::fromUtf8("Erro ao alterar o registro!!!\na alteração viola a "
+                                                                      "regra CK_TESTE_MUNIC da tabela CADCLI");
     }
 
     // The window stays in editing with the value pending; nothing is stored.
@@ -342,7 +347,7 @@ private slots:
         edit->setText(digitado);
         Clica(janela, "btnok");
         QCOMPARE(c.modulo.dialogos.caixas.size(), 1u);
-        QVERIFY2(c.modulo.dialogos.caixas[0].texto.endsWith(mensagem), qPrintable(c.modulo.dialogos.caixas[0].texto));
+        QVERIFY2(c.modulo.dialogos.caixas[0].texto.contains(mensagem), qPrintable(c.modulo.dialogos.caixas[0].texto));
         QCOMPARE(Cadastro::botoes(janela, "BtnAltera"), Edicao);
         QCOMPARE(edit->text(), digitado);
         QVERIFY(!c.transacaoAberta());

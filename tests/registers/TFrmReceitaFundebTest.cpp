@@ -98,7 +98,8 @@ void TFrmReceitaFundebTest::confirmaGravaTodasOuNenhuma() {
     Escolhe(janela, 0, "9721010202");
     Escolhe(janela, 2, "9722010200");  // refused by the database
     Clica(&janela, "btnok");
-    QCOMPARE(t.dialogos.textos().last(), QStringLiteral("Erro ao alterar o(s) registro(s)!!!"));
+    QVERIFY(t.dialogos.textos().last().startsWith(
+        QString::fromUtf8("Erro ao alterar o(s) registro(s)!!!\na alteração viola a regra CK_TESTE da tabela RECORC_DEDUCOES")));
     QCOMPARE(CodTce(t, 601), QStringLiteral("9721010201"));
     QVERIFY(Componente<QPushButton>(&janela, "btnok")->isEnabled());
 

@@ -1,6 +1,7 @@
 #include "data/dataset/firebird/ProvedorFirebird.h"
 
 #include "common/Excecoes.h"
+#include "common/TextoParaUsuario.h"
 #include "data/dataset/ConversaoCampo.h"
 #include "data/firebird/Comando.h"
 #include "data/firebird/Erros.h"
@@ -8,6 +9,8 @@
 
 #include <QRegularExpression>
 #include <ibase.h>
+#include <limits>
+#include <optional>
 
 namespace qarpa {
 
@@ -137,20 +140,49 @@ bool SemConexao(const fb::ErroFirebird& erro)
                                 isc_conn_lost, isc_att_shutdown, isc_shutdown});
 }
 
-// True when the statement did its work; a row the database refuses is
-// counted, not raised. A lost connection raises, so that the error handler
-// can offer its reconnect instead of a failed save.
-bool Executa(fb::Transacao& transacao, const ComandoAlteracao& alteracao)
+// Why `valor` does not fit `campo`; nullopt when it fits or the field's size
+// is not known. Texts need no check: the dataset cuts them to their field.
+std::optional<QString> NaoCabe(const DefCampo& campo, const Valor& valor)
+{
+    if (!valor) return std::nullopt;
+    if (campo.tipo == TipoCampo::Inteiro && (campo.bytes == 2 || campo.bytes == 4)) {
+        const qint64 maior = campo.bytes == 2 ? std::numeric_limits<qint16>::max() : std::numeric_limits<qint32>::max();
+        bool numero = false;
+        const qint64 lido = valor->toLongLong(&numero);
+        if (!numero || lido > maior || lido < -maior - 1)
+            return QString::fromUtf8("o campo %1 aceita números inteiros de %2 a %3 e recebeu \"%4\"")
+                .arg(campo.nome).arg(-maior - 1).arg(maior).arg(*valor);
+    }
+    return std::nullopt;
+}
+
+// Why a row was refused. For a value too long or too large neither the
+// engine nor the conversion of the parameters says which column: the first
+// value that does not fit its field is named; otherwise the error's own text.
+QString MotivoRecusa(const Erro& erro, const std::vector<DefCampo>& campos, const Valores& valores)
+{
+    for (size_t i = 0; i < campos.size() && i < valores.size(); ++i)
+        if (const auto motivo = NaoCabe(campos[i], valores[i])) return *motivo;
+    return TextoParaUsuario(erro.mensagem());
+}
+
+// Nullopt when the statement did its work, else why not: a row the database
+// refuses is reported, not raised. A lost connection raises, so that the
+// error handler can offer its reconnect instead of a failed save.
+std::optional<QString> Executa(fb::Transacao& transacao, const ComandoAlteracao& alteracao,
+                               const std::vector<DefCampo>& campos, const Valores& valores)
 {
     try {
         fb::Comando comando(transacao, alteracao.sql);
         comando.executa(alteracao.parametros);
-        return !alteracao.exigeLinha || comando.linhasAfetadas() > 0;
+        if (alteracao.exigeLinha && comando.linhasAfetadas() == 0)
+            return QString::fromUtf8("o registro foi alterado ou excluído por outro usuário; feche a janela e abra de novo");
+        return std::nullopt;
     } catch (const fb::ErroFirebird& erro) {
         if (SemConexao(erro)) throw;
-        return false;
-    } catch (const Erro&) {
-        return false;
+        return MotivoRecusa(erro, campos, valores);
+    } catch (const Erro& erro) {
+        return MotivoRecusa(erro, campos, valores);
     }
 }
 
@@ -197,24 +229,26 @@ ResultadoAplicacao ProvedorFirebird::ApplyUpdates(fb::Transacao& transacao, cons
 
     const MontaComandos monta(dataset_, tabela, camposChave, modo);
     ResultadoAplicacao resultado;
+    const std::vector<DefCampo>& campos = dataset_.campos();
     for (const Alteracao& alteracao : dataset_.alteracoes()) {
-        bool ok = true;
+        std::optional<QString> recusa;
         switch (alteracao.tipo) {
         case TipoAlteracao::Insercao:
-            ok = Executa(transacao, monta.insercao(alteracao.atuais));
+            recusa = Executa(transacao, monta.insercao(alteracao.atuais), campos, alteracao.atuais);
             break;
         case TipoAlteracao::Modificacao:
             if (const auto comando = monta.atualizacao(alteracao.atuais, alteracao.originais))
-                ok = Executa(transacao, *comando);
+                recusa = Executa(transacao, *comando, campos, alteracao.atuais);
             break;
         case TipoAlteracao::Exclusao:
-            ok = Executa(transacao, monta.exclusao(alteracao.originais));
+            recusa = Executa(transacao, monta.exclusao(alteracao.originais), campos, alteracao.originais);
             break;
         }
-        if (ok)
+        if (!recusa) {
             resultado.aplicadas.push_back(alteracao.id);
-        else
-            ++resultado.erros;
+        } else {
+            if (resultado.erros++ == 0) resultado.motivo = *recusa;
+        }
     }
     return resultado;
 }

@@ -23,6 +23,9 @@ enum class ModoAtualizacao { TodosCampos, SomenteChave };
 struct ResultadoAplicacao {
     int erros = 0;
     std::vector<quint64> aplicadas;
+    // Why the first refused entry was refused, in the user's words, naming
+    // the field where the value is what does not fit.
+    QString motivo;
 };
 
 class ProvedorFirebird {
