@@ -10,6 +10,7 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 
 using namespace qarpa;
@@ -47,6 +48,7 @@ class TFrmRelacionaTest : public QObject {
     Q_OBJECT
 private slots:
     void periodoPresetaAsDatas();
+    void janelaAumentaEAsListasUsamOEspaco();
     void inclusaoChecaNaOrdem();
     void inclusaoRecusadaNaoDeixaResto();
     void exclusaoTiraOsTermosIguais();
@@ -57,6 +59,28 @@ private slots:
 
 // Each period presets both dates and stores its own code; the term added
 // becomes the current row of the list, in view.
+// The window can be enlarged (maximise button, size grip) and its lists take
+// the room: on a 1366-pixel screen every column of the terms, the end date
+// included, is in view without a horizontal scroll.
+void TFrmRelacionaTest::janelaAumentaEAsListasUsamOEspaco() {
+    JanelasTeste t;
+    Janela j(t);
+    auto* termos = Componente<QTableView>(&j.janela, "DBGrid1");
+    const auto cabeTudo = [termos] {
+        const int ultima = termos->model()->columnCount() - 1;
+        return termos->horizontalScrollBar()->maximum() == 0 &&
+               termos->columnViewportPosition(ultima) + termos->columnWidth(ultima) <= termos->viewport()->width();
+    };
+    QVERIFY(j.janela.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(j.janela.isSizeGripEnabled());
+    const int larguraAntes = termos->width();
+    const int aMais = 1366 - j.janela.width();
+    j.janela.resize(1366, 700);
+    QCoreApplication::processEvents();
+    QCOMPARE(termos->width(), larguraAntes + aMais);
+    QVERIFY(cabeTudo());
+}
+
 void TFrmRelacionaTest::periodoPresetaAsDatas() {
     const struct {
         const char* item;
